@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace qv {
+
+// One clip being played, told in terms of the game's clock.
+struct Playback {
+    std::uint64_t id = 0;  // New for every start, so that the mixer can tell a restart from a drift.
+    std::shared_ptr<AudioClip> clip;
+    double position = 0;  // Seconds into the clip...
+    double since = 0;     // ...at this time of the game's clock.
+    float pitch = 1;
+    float volume = 1;
+    bool loop = false;
+
+    // Counts on past the clip's end, even in a loop.
+    double PositionAt(double time) const { return position + (time - since) * pitch; }
+};
+
+// Everything that sounds at the end of a frame.
+struct Soundscape {
+    double time = 0;  // Of the game's clock.
+    std::vector<Playback> playbacks;
+};
+
+}  // namespace qv
