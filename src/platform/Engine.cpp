@@ -1,0 +1,86 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/contacts/Contacts.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scenes.h"
+
+namespace qv::Engine {
+namespace {
+
+constexpr double kLongestWholeFrame = 0.020;
+constexpr double kLongestStep = 1.0 / 60;
+constexpr double kMostMadeUp = 0.25;
+
+bool focused = true;
+bool paused = false;
+double fixedTimeOwed = 0;
+std::optional<std::string> failure;
+
+void RunFixedSteps() {
+    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedDelta; fixedTimeOwed -= Time::kFixedDelta) {
+        Lifecycle::Run(Phase::FixedStep);
+    }
+}
+
+void Step(double seconds) {
+    Time::Advance(seconds);
+    Input::Step();
+    Lifecycle::StartNewComponents();
+    if (Time::Step() == 1) Lifecycle::Broadcast([](Component& component) { component.OnPause(false); });
+    RunDeferred();
+    RunFixedSteps();
+    Lifecycle::Run(Phase::Frame);
+    Contacts::Resolve();
+    Routines::ResumeDue();
+    Tween::UpdateAll();
+    Lifecycle::Run(Phase::LateFrame);
+    Routines::ResumeAtEndOfFrame();
+    Lifecycle::StartNewComponents();
+    Lifecycle::DestroyDoomed();
+}
+
+}  // namespace
+
+void Frame(double seconds) {
+    if (failure) return;
+    seconds = std::clamp(seconds, 0.0, kMostMadeUp);
+    // The allowance keeps rounding from splitting two steps' worth into three.
+    const int steps = seconds > kLongestWholeFrame ? static_cast<int>(std::ceil(seconds / kLongestStep - 1e-6)) : 1;
+    for (int i = 0; i < steps; ++i) Step(seconds / steps);
+}
+
+void SetFocus(bool value) {
+    if (std::exchange(focused, value) == value) return;
+    Lifecycle::Broadcast([value](Component& component) { component.OnFocus(value); });
+}
+
+void SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    Lifecycle::Broadcast([value](Component& component) { component.OnPause(value); });
+}
+
+bool HasFocus() { return focused; }
+bool IsPaused() { return paused; }
+
+void Quit() {
+    Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
+    Scenes::UnloadAll();
+}
+
+void Fail(std::string message) {
+    Log::Error("{}", message);
+    if (!failure) failure = std::move(message);
+}
+
+const std::optional<std::string>& Failure() { return failure; }
+
+}  // namespace qv::Engine
