@@ -37,6 +37,7 @@ make_each(tables *.json Assets/_Data/Json same ${copy})
 make_each(tables *.json Json same ${copy})
 make_each(lists *.json Lists same ${copy})
 make_each(shaders * Shaders same ${copy})
+make_each(sounds *.sound Sounds wav Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/make_sound.py <in> <out>)
 make_content(Fonts/Comfortaa-Bold.ttf ${FONT} ${copy})
 
 # The texts are written by topic. They become the one language table, and a header of ids for each topic.
