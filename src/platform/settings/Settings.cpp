@@ -42,6 +42,9 @@ std::map<std::string, Group> GroupsOf(Settings& settings) {
         {"directAppOpenUnitId", &settings.ads.directAppOpenUnitId},
         {"nativeUnitId", &settings.ads.nativeUnitId},
         {"vendorListUrl", &settings.ads.vendorListUrl},
+        {"biddingAppId", &settings.ads.biddingAppId},
+        {"biddingBannerSlotId", &settings.ads.biddingBannerSlotId},
+        {"storePageUrl", &settings.ads.storePageUrl},
     };
     groups["analytics"] = {{"appId", &settings.analytics.appId}, {"server", &settings.analytics.server}};
     groups["attribution"] = {{"devKey", &settings.attribution.devKey}, {"appId", &settings.attribution.appId}};

@@ -32,6 +32,9 @@ struct Settings {
         std::string directAppOpenUnitId;  // This and the next are served without the mediation service.
         std::string nativeUnitId;
         std::string vendorListUrl;
+        std::string biddingAppId;  // This and the next two are for header bidding.
+        std::string biddingBannerSlotId;
+        std::string storePageUrl;
     } ads;
 
     struct Analytics {

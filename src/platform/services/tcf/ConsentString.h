@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// What the core segment of a TCF v2 consent string says that the player has consented to.
+struct ConsentString {
+    std::int64_t createdDeciseconds = 0;  // since 1970
+    std::string language = "EN";
+    int vendorListVersion = 0;
+    std::set<int> purposes;
+    std::set<int> vendors;
+
+    // Nothing if the text is malformed, cut short or of another version.
+    static std::optional<ConsentString> Parse(std::string_view text);
+
+    std::string Encode() const;
+};
+
+}  // namespace qv
