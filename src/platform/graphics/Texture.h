@@ -56,6 +56,7 @@ protected:
 
 private:
     int PixelSize() const { return format_ == Format::Rgba ? 4 : 1; }
+    std::size_t ByteSize() const { return static_cast<std::size_t>(width_) * height_ * PixelSize(); }
     void Create();
     void Upload(const std::uint8_t* rows, int top, int bottom);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/graphics/Drawable.h"
+#include "platform/graphics/mesh/Mesh.h"
+
+namespace qv {
+
+// A ribbon through points in the world, turned towards the camera. Without a material it is unlit.
+class LineRenderer : public Drawable {
+public:
+    std::vector<Vec3> points;
+    float width = 0.1f;
+    Color color{1, 1, 1, 1};
+    // Added to the material's order.
+    int order = 0;
+
+    void Submit(DrawList& list) override;
+};
+
+}  // namespace qv
