@@ -1,0 +1,3 @@
+#include "toon.glsl"
+
+void main() { OutputLit(Albedo(), vGlow); }
