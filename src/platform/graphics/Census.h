@@ -2,14 +2,14 @@
 
 #include <unordered_set>
 
+#include "platform/core/Immortal.h"
+
 namespace qv {
 
-// Every living T, for the warm-up; they enter and leave by themselves. It is never destroyed, since objects in static
-// caches leave it at exit.
+// Every living T, for the warm-up. They enter and leave by themselves.
 template <class T>
 std::unordered_set<T*>& Census() {
-    static auto* const living = new std::unordered_set<T*>;
-    return *living;
+    return Immortal<std::unordered_set<T*>>();
 }
 
 }  // namespace qv

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/graphics/Drawable.h"
-#include "platform/graphics/mesh/Mesh.h"
 
 namespace qv {
 
-// A ribbon through points in the world, turned towards the camera. Without a material it is unlit.
+// A ribbon through points in the world, turned towards the camera.
 class LineRenderer : public Drawable {
 public:
+    LineRenderer() { material = Material::Unlit(Color::White(), Blend::Alpha); }
+
     std::vector<Vec3> points;
     float width = 0.1f;
     Color color{1, 1, 1, 1};

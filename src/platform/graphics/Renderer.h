@@ -12,11 +12,6 @@ struct Viewport {
     int height = 960;
 };
 
-// A rectangle of the window in pixels, from its bottom left corner.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 // Draws the world through its cameras, and the interface over it. The game runs just the same if it is never started.
 namespace Renderer {
 
@@ -25,17 +20,14 @@ void Init();
 void Shutdown();
 
 // Draws a frame into the framebuffer that is bound. `Canvas::DrawAll()` comes last, with GL's viewport set to
-// `GameArea`, depth testing, culling and scissoring off, and premultiplied blending on.
+// `Screen::GameView()`, depth testing, culling and scissoring off, and premultiplied blending on.
 void Draw(Viewport viewport);
 // Waits until the device has drawn all that it was given.
 void Finish();
 
 // Compiles the shaders and uploads the meshes and textures that exist now, so that play does not stutter later.
-// Without a context it waits for the first frame that is drawn.
+// It happens with the next frame that is drawn, so call it while a loading screen is still up.
 void WarmUp();
-
-// The part of the window that shows the game: all of it, less the side bars if it is wider than 9:16.
-PixelRect GameArea(Viewport viewport);
 
 // The frame just drawn, as opaque RGBA rows from the top.
 std::vector<std::uint8_t> ReadPixels(Viewport viewport);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/graphics/Drawable.h"
-#include "platform/graphics/mesh/Mesh.h"
 #include "platform/text/TextLayout.h"
 
 namespace qv {
@@ -18,19 +17,11 @@ public:
     float maxWidth = 0;
     TextAlign align = TextAlign::Center;
     Color color{1, 1, 1, 1};
-    Color outlineColor{0.17f, 0.08f, 0.32f, 1};
+    Color outlineColor = Color::Hex(0x2b1552);
     // In ems, up to `Font::kMaxOutline`.
     float outline = 0.12f;
 
     void Submit(DrawList& list) override;
-
-private:
-    void SetType();
-
-    Mesh mesh_;
-    std::string meshText_;
-    TextAlign meshAlign_ = TextAlign::Center;
-    float meshWidth_ = 0;
 };
 
 }  // namespace qv

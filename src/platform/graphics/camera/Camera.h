@@ -49,6 +49,9 @@ public:
     // Where a point of the world appears on the canvas.
     Vec2 WorldToCanvas(const Vec3& point) const;
 
+    // What lights its view; null for the default lighting.
+    Environment* Surroundings() const;
+
     // Takes the other's lens, layers, colour and lighting.
     void CopyFrom(const Camera& other);
     // Draws into the target now, even if disabled. Without a target or a drawing context it does nothing.

@@ -16,6 +16,11 @@ Vec3 Spin(const Vec2& point, float turn) {
     return {point.x * heading.y, point.y, -point.x * heading.x};
 }
 
+// The point of a smooth curve through four points that lies between the middle two.
+Vec3 CatmullRom(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float t) {
+    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
 void AddArc(std::vector<Vec2>& profile, const Vec2& centre, float radius, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
         profile.push_back(centre + radius * Heading(from + (to - from) * static_cast<float>(i) / steps));

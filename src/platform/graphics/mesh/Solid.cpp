@@ -51,7 +51,7 @@ void Solid::AppendTo(Mesh& mesh) const {
 
 void Solid::AppendSide(Mesh& mesh, float side) const {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const Quat rotation = Euler(turn_);
+    const Quat rotation = FromEuler(turn_);
     const Vec3 mirror(side, 1, 1);
     const float volume = scale_.x * scale_.y * scale_.z;
     // The inverse of the scale but for a factor, which also serves a shape that is pressed quite flat.

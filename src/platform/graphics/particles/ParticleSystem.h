@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
 #include "platform/graphics/Drawable.h"
 #include "platform/graphics/particles/ParticleSprite.h"
 
 namespace qv {
+
+class Mesh;
 
 // Each particle takes a value between the two.
 struct Between {
@@ -84,6 +85,7 @@ public:
     // Whether it still emits or any particle may still be alive.
     bool IsPlaying() const;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Submit(DrawList& list) override;
@@ -101,14 +103,17 @@ private:
     void Forget();
     void EmitUpToNow();
     void Emit(double born, const Mat4& pose, float turn);
+    const Material& Look() const;
+    void AddQuad(Mesh& mesh, const Particle& particle, const DrawList& list) const;
     float Next();
     float Next(Between range) { return range.min + (range.max - range.min) * Next(); }
 
-    std::deque<Particle> particles_;
+    std::vector<Particle> particles_;
     std::uint32_t random_;
     // Emission runs until `emitUntil_`, and has been carried out up to `emitted_`, when the node stood at `lastPose_`.
     double emitted_ = 0, emitUntil_ = -1e9, nextBirth_ = 0;
     Mat4 lastPose_{1};
+    bool burstDue_ = false;
 };
 
 }  // namespace qv

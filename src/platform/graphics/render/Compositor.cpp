@@ -48,7 +48,7 @@ Texture& Compositor::SpreadGlow(Texture& scene) {
 }
 
 void Compositor::Present(Texture& scene, float bloomIntensity, bool filterEdges, unsigned window,
-                         const PixelRect& area) {
+                         const Screen::View& area) {
     glBindVertexArray(noVertices_.id());
     Texture& bloom = bloomIntensity > 0 ? SpreadGlow(scene) : *Texture::White();
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/graphics/RenderTexture.h"
-#include "platform/graphics/Renderer.h"
+#include "platform/core/Screen.h"
 
 namespace qv {
 
@@ -11,7 +11,7 @@ namespace qv {
 class Compositor {
 public:
     // Without bloom if the intensity is 0. `filterEdges` is for a scene that was not multisampled.
-    void Present(Texture& scene, float bloomIntensity, bool filterEdges, unsigned window, const PixelRect& area);
+    void Present(Texture& scene, float bloomIntensity, bool filterEdges, unsigned window, const Screen::View& area);
 
 private:
     Texture& SpreadGlow(Texture& scene);

@@ -32,29 +32,27 @@ DrawList::DrawList(Camera& camera) : camera_(camera), firstScratch_(scratchUsed)
     frustum_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 
-    Visit(Scenes::Root(), 1);
+    Visit(Scenes::World(), 1);
     Sort();
 }
 
 DrawList::~DrawList() { scratchUsed = firstScratch_; }
 
 void DrawList::Visit(Node& node, float opacity) {
-    opacity *= node.opacity;
-    if (!node.ActiveSelf() || opacity < kFaintest || node.LocalScale() == Vec3(0)) return;
+    opacity *= node.Opacity();
+    if (!node.IsActive() || opacity < kFaintest || node.LocalScale() == Vec3(0)) return;
 
-    if (camera_.layerMask >> node.layer & 1) {
-        for (std::size_t i = 0; i < node.components().size(); ++i) {
-            Component& component = *node.components()[i];
-            if (!component.enabled()) continue;
-            component.OnBeforeDraw(camera_);
-        }
-        opacity_ = opacity;
-        for (const auto& component : node.components()) {
-            auto* drawable = dynamic_cast<Drawable*>(&*component);
-            if (drawable && drawable->enabled()) drawable->Submit(*this);
-        }
+    const bool seen = camera_.layerMask >> node.layer & 1;
+    // By index, since a callback may add to these lists.
+    for (std::size_t i = 0; seen && i < node.Components().size(); ++i) {
+        if (node.Components()[i]->IsLive()) node.Components()[i]->OnBeforeDraw(camera_);
     }
-    for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i), opacity);
+    opacity_ = opacity;
+    for (std::size_t i = 0; seen && i < node.Components().size(); ++i) {
+        auto* drawable = dynamic_cast<Drawable*>(node.Components()[i].get());
+        if (drawable && drawable->IsLive()) drawable->Submit(*this);
+    }
+    for (std::size_t i = 0; i < node.Children().size(); ++i) Visit(*node.Children()[i], opacity);
 }
 
 void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& model, Color tint, int order) {

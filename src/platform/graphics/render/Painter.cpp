@@ -22,9 +22,8 @@ Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a};
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 Lighting LightingFor(const Camera& camera) {
-    if (camera.environment) return *camera.environment;
-    const Environment* current = camera.target ? nullptr : Environment::Current();
-    return current ? *current : Lighting();
+    const Lighting* surroundings = camera.Surroundings();
+    return surroundings ? *surroundings : Lighting();
 }
 
 gl::Program& ProgramFor(const Material& material) {
@@ -136,10 +135,7 @@ void Painter::Rehearse() {
             const bool writesDepth = material->blend == Blend::Opaque || material->depthWrite;
             if (!rehearsed.emplace(&ProgramFor(*material), blend, material->depthTest, writesDepth).second) continue;
             // Undoing the camera puts the quad on the screen, where it cannot be clipped away.
-            Mat4 cover = inverseViewProjection_;
-            for (float side : {4.0f, -4.0f}) {
-                Draw({Mesh::Quad().get(), material, cover * glm::scale(Mat4(1), Vec3(side, 4, 1)), {1, 1, 1, 1}, blend});
-            }
+            Draw({Mesh::Quad().get(), material, inverseViewProjection_, Color::White(), blend});
         }
     }
     glDisable(GL_SCISSOR_TEST);

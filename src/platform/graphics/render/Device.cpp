@@ -1,0 +1,69 @@
+#include "platform/graphics/render/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/Immortal.h"
+#include "platform/graphics/Bloom.h"
+#include "platform/graphics/camera/Camera.h"
+#include "platform/graphics/render/Painter.h"
+
+namespace qv {
+
+namespace {
+
+std::optional<Device>& Slot() { return Immortal<std::optional<Device>>(); }
+
+void Paint(Camera& camera, SceneBuffer& buffer, RenderTexture& target) {
+    // The list comes first, since making it may draw a mirror.
+    const DrawList list(camera);
+    buffer.Begin(target);
+    {
+        Painter painter(camera, list);
+        painter.Clear();
+        for (const DrawItem& item : list.items()) painter.Draw(item);
+    }
+    buffer.End(target);
+}
+
+}  // namespace
+
+Device* Device::Get() { return Slot() ? &*Slot() : nullptr; }
+
+void Device::Open() {
+    gl::SetHasContext(true);
+    Slot().emplace();
+}
+
+void Device::Close() {
+    Slot().reset();
+    gl::SetHasContext(false);
+}
+
+Device::Device() : multisampled_(getenv("MSAA")), windowBuffer_(multisampled_) {}
+
+RenderTexture& Device::Scene(const Screen::View& area) {
+    if (!scene_ || scene_->width() != area.width || scene_->height() != area.height) {
+        scene_ = RenderTexture::Make(area.width, area.height);
+    }
+    return *scene_;
+}
+
+void Device::DrawToTarget(Camera& camera) { Paint(camera, targetBuffer_, *camera.target); }
+
+void Device::DrawToWindow(Camera& camera, unsigned window, const Screen::View& area) {
+    Paint(camera, windowBuffer_, Scene(area));
+    const Bloom* bloom = Bloom::Current();
+    compositor_.Present(*scene_, bloom ? bloom->intensity : 0, !multisampled_ && !getenv("NOAA"), window, area);
+}
+
+void Device::WarmUp(const Screen::View& area) {
+    Texture::UploadAll();
+    Mesh::UploadAll();
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    const DrawList list(*camera);
+    windowBuffer_.Begin(Scene(area));
+    Painter(*camera, list).Rehearse();
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Screen.h"
+#include "platform/graphics/render/Compositor.h"
+#include "platform/graphics/render/SceneBuffer.h"
+
+namespace qv {
+
+class Camera;
+
+// The renderer's buffers and passes. It exists while there is a drawing context.
+class Device {
+public:
+    static Device* Get();
+    static void Open();
+    static void Close();
+
+    Device();
+
+    void DrawToTarget(Camera& camera);
+    void DrawToWindow(Camera& camera, unsigned window, const Screen::View& area);
+    void WarmUp(const Screen::View& area);
+
+private:
+    RenderTexture& Scene(const Screen::View& area);
+
+    bool multisampled_;
+    SceneBuffer windowBuffer_, targetBuffer_{true};
+    RenderTexturePtr scene_;
+    Compositor compositor_;
+};
+
+}  // namespace qv
