@@ -36,6 +36,9 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0.f : Clamp01((value - from) / (to - from));
 }
 
+// The vector at length 1; zero stays zero.
+inline Vec3 Normalized(Vec3 vector) { return vector == Vec3(0) ? vector : glm::normalize(vector); }
+
 // Turns about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);
