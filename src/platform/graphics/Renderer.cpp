@@ -27,7 +27,6 @@ void DrawInterface(const Screen::View& area) {
     glViewport(area.x, area.y, area.width, area.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    //CANVAS
 }
 
 }  // namespace

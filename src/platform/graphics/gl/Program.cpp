@@ -1,10 +1,10 @@
 #include "platform/graphics/gl/Program.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
-#include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <memory>
 

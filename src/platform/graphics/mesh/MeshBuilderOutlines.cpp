@@ -11,7 +11,9 @@ namespace {
 using Outline = std::vector<Vec2>;
 
 // Positive if the path from a through b to c turns clockwise.
-float Turn(const Vec2& a, const Vec2& b, const Vec2& c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }
+float Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
+    return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
+}
 
 Outline Clockwise(Outline outline) {
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());

@@ -86,7 +86,8 @@ void ParticleSystem::EmitUpToNow() {
     // Those that would have died unseen are never born.
     nextBirth_ = std::max(nextBirth_, now - lifetime.max);
     for (; rate > 0 && nextBirth_ <= std::min(now, emitUntil_); nextBirth_ += 1 / rate) {
-        const float share = now > emitted_ ? Clamp01(static_cast<float>((nextBirth_ - emitted_) / (now - emitted_))) : 1;
+        const float share =
+            now > emitted_ ? Clamp01(static_cast<float>((nextBirth_ - emitted_) / (now - emitted_))) : 1;
         Emit(nextBirth_, Lerp(lastPose_, pose, share), Next());
     }
     emitted_ = now;

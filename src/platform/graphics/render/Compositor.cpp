@@ -31,7 +31,8 @@ void Blur(Texture& source, RenderTexture& target, const Vec2& reach, const char*
 Texture& Compositor::SpreadGlow(Texture& scene) {
     const int height = std::max(4, kBloomWidth * scene.height() / scene.width() / 4 * 4);
     if (!ladder_[0] || ladder_[0]->height() != height) {
-        for (std::size_t i = 0; i < ladder_.size(); ++i) ladder_[i] = RenderTexture::Make(kBloomWidth >> i, height >> i);
+        for (std::size_t i = 0; i < ladder_.size(); ++i)
+            ladder_[i] = RenderTexture::Make(kBloomWidth >> i, height >> i);
     }
 
     Blur(scene, *ladder_[0], PixelOf(*ladder_[0]) / 4.0f, "FROM_SCENE");

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/graphics/RenderTexture.h"
 #include "platform/core/Screen.h"
+#include "platform/graphics/RenderTexture.h"
 
 namespace qv {
 
