@@ -130,6 +130,8 @@ public:
     Node& SetAnchors(Vec2 min, Vec2 max);
     Node& SetAnchor(Vec2 point) { return SetAnchors(point, point); }
     Node& SetPivot(Vec2 pivot);
+    // Where in the parent's space the local position counts from.
+    Vec2 AnchorPoint() const;
     // How much larger than the space between its anchors the rectangle is.
     Vec2 SizeDelta() const { return sizeDelta_; }
     Node& SetSizeDelta(Vec2 delta);
@@ -164,7 +166,6 @@ private:
     void SpreadActive(std::vector<Component*>& affected);
     Node& MarkStale();
     void Recompute() const;
-    Vec2 AnchorPoint() const;
     Vec3 UsableScale() const;
 
     Node* parent_ = nullptr;

@@ -90,7 +90,6 @@ Node& Node::MarkStale() {
     return *this;
 }
 
-// Where in the parent's space the local position counts from.
 Vec2 Node::AnchorPoint() const {
     if (!parent_) return {0, 0};
     return (glm::mix(anchorMin_, anchorMax_, pivot_) - parent_->pivot_) * parent_->Size();
