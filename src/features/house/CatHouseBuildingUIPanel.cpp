@@ -1,0 +1,7 @@
+#include "features/house/CatHouseBuildingUIPanel.h"
+
+namespace qv {
+
+void CatHouseBuildingUIPanel::Show() {}
+
+}  // namespace qv

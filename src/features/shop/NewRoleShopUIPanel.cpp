@@ -1,0 +1,7 @@
+#include "features/shop/NewRoleShopUIPanel.h"
+
+namespace qv {
+
+void NewRoleShopUIPanel::Show() {}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "ui/settings/SetUIPanel.h"
+
+namespace qv {
+
+void SetUIPanel::Show() {}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "ui/songs/CellViewRow.h"
+
+namespace qv {
+
+void CellViewRow::MusicPlayShow() {}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "ui/songs/NewMusicListUIPanel.h"
+
+namespace qv {
+
+void NewMusicListUIPanel::Show() {}
+
+}  // namespace qv
