@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/motion/Tween.h"
+#include "platform/scene/Component.h"
+
+namespace qv {
+
+class CameraBrain;
+class GameControllerForRuntime;
+class Portal;
+class PortalMask;
+class VirtualCamera;
+
+// The level's four cameras. A change between the 3D and the 2D view is a cut, hidden behind a mask that fades in on the
+// way to the portal and out on the way from it.
+class CameraUtility : public Component {
+public:
+    // The codes of `ForceSwitch`.
+    enum Shot { kCutTo3D = -1, k3D, kTransition, k2D, kEnd };
+
+    Ref<VirtualCamera> c3D;
+    Ref<VirtualCamera> cTrans;
+    Ref<VirtualCamera> c2D;
+    Ref<VirtualCamera> cEnd;
+    Ref<CameraBrain> brain;
+    Curve animationCurveOne;  // The mask's fade-in.
+    Curve animationCurveTwo;  // Its fade-out.
+
+    // Drops any change under way, and cuts to the 3D view.
+    void Initialize(GameControllerForRuntime& controller);
+    void ForceSwitch(int index, float blendTime);
+    void ShowHideCamera(bool isOne, bool isTwo, bool isThree, bool isFour);
+
+    // Each change has two halves: up to the cut, and ("One") the fade-out after it.
+    void CameraChange_3D_2D(float blendTime, Portal& portal);
+    void CameraChange_3D_2D_One(float time);
+    void CameraChange_2D_3D(float time);
+    void CameraChange_2D_3D_One(float time);
+
+private:
+    PortalMask& Mask() const;
+    void FadeIn(int toView, float time, std::function<void()> cut);
+    void FadeOut(int toView, float time);
+
+    Ref<GameControllerForRuntime> gameControllerForRuntime;
+};
+
+}  // namespace qv
