@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Routine.h"
 #include "run/audio/SongCue.h"
