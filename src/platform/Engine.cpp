@@ -20,8 +20,13 @@ constexpr double kLongestWholeFrame = 0.020;
 constexpr double kLongestStep = 1.0 / 60;
 constexpr double kMostMadeUp = 0.25;
 
+bool windowFocused = true;
+bool inBackground = false;
+bool covered = false;
+// What the game was last told.
 bool focused = true;
 bool paused = false;
+
 double fixedTimeOwed = 0;
 std::optional<std::string> failure;
 
@@ -48,6 +53,18 @@ void Step(double seconds) {
     Lifecycle::DestroyDoomed();
 }
 
+void ReportFocus() {
+    const bool value = windowFocused && !covered;
+    if (std::exchange(focused, value) == value) return;
+    Lifecycle::Broadcast([value](Component& component) { component.OnFocus(value); });
+}
+
+void ReportPause() {
+    const bool value = inBackground || covered;
+    if (std::exchange(paused, value) == value) return;
+    Lifecycle::Broadcast([value](Component& component) { component.OnPause(value); });
+}
+
 }  // namespace
 
 void Frame(double seconds) {
@@ -59,13 +76,20 @@ void Frame(double seconds) {
 }
 
 void SetFocus(bool value) {
-    if (std::exchange(focused, value) == value) return;
-    Lifecycle::Broadcast([value](Component& component) { component.OnFocus(value); });
+    windowFocused = value;
+    ReportFocus();
 }
 
 void SetPaused(bool value) {
-    if (std::exchange(paused, value) == value) return;
-    Lifecycle::Broadcast([value](Component& component) { component.OnPause(value); });
+    inBackground = value;
+    ReportPause();
+}
+
+void SetCovered(bool value) {
+    covered = value;
+    Time::SetFrozen(value);
+    ReportFocus();
+    ReportPause();
 }
 
 bool HasFocus() { return focused; }

@@ -12,6 +12,9 @@ void Frame(double seconds);
 // The window gained or lost focus; the game went into the background or came back. Only changes are passed on.
 void SetFocus(bool focused);
 void SetPaused(bool paused);
+// Something that fills the screen, such as an advertisement, lies over the game. As on a phone, the game sees that as
+// leaving the foreground whatever its window does meanwhile, and its clock stands still.
+void SetCovered(bool covered);
 bool HasFocus();
 bool IsPaused();
 

@@ -24,5 +24,7 @@ inline constexpr float kFixedDelta = 0.02f;
 
 // The engine's, once a step.
 void Advance(double seconds);
+// The engine's too: stops all but the unscaled time, and leaves the scale as it is.
+void SetFrozen(bool frozen);
 
 }  // namespace qv::Time
