@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/Assets.h"
 #include "platform/contacts/Contacts.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Input.h"
@@ -42,6 +43,7 @@ void Step(double seconds) {
     Lifecycle::StartNewComponents();
     if (Time::Step() == 1) Lifecycle::Broadcast([](Component& component) { component.OnPause(false); });
     RunDeferred();
+    Assets::Step();
     RunFixedSteps();
     Lifecycle::Run(Phase::Frame);
     Contacts::Resolve();

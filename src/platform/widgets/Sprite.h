@@ -17,6 +17,8 @@ struct Sprite {
 
     // A built-in picture: "Art/icons/star.png". Empty, with an error logged, if it cannot be read.
     static Sprite Load(const std::string& address);
+    // From the bytes of a PNG, for a load by address. Empty if they are damaged.
+    static Sprite Decode(const std::string& bytes);
 
     // A part of this sprite, in its pixels from the top left.
     Sprite Part(Vec2 corner, Vec2 partSize) const;
