@@ -14,7 +14,9 @@ std::optional<std::string> AssetCache::Read(const CatalogEntry& entry) const {
     return bytes && Sha256(*bytes) == entry.sha256 ? bytes : std::nullopt;
 }
 
-bool AssetCache::Write(const CatalogEntry& entry, std::string_view bytes) const { return WriteFile(entry.sha256, bytes); }
+bool AssetCache::Write(const CatalogEntry& entry, std::string_view bytes) const {
+    return WriteFile(entry.sha256, bytes);
+}
 
 std::optional<std::string> AssetCache::ReadCatalog() const { return ReadFile(folder_ / kCatalogFile); }
 

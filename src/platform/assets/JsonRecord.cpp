@@ -1,8 +1,9 @@
 #include "platform/assets/JsonRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 namespace qv {
 

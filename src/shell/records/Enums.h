@@ -4,7 +4,18 @@
 namespace qv {
 
 // How a cat or a board is obtained. `GameNumber` is earned by playing; `Reward` comes from the card flip.
-enum class RoleUnlockType { None, Gold, Advertising, GameNumber, Reward, Lottery, Login, Monopoly, PlayDice, LuckySpin };
+enum class RoleUnlockType {
+    None,
+    Gold,
+    Advertising,
+    GameNumber,
+    Reward,
+    Lottery,
+    Login,
+    Monopoly,
+    PlayDice,
+    LuckySpin
+};
 
 // The bonus that a cat or a board gives.
 enum class AttributeType { None, Gold, Hp };

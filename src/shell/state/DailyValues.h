@@ -12,9 +12,9 @@ namespace qv {
 struct DailyValues {
     // The daily challenge.
     Pref<std::string> CurrentChallengeLevel{"CurrentChallengeLevel_", "null"};  // Today's song.
-    Pref<int> ChallengeLevelNumber{"ChallengeLevelNumber_"};  // Times offered today.
-    Pref<int> ChallengeLevelRewardNumber{"ChallengeLevelRewardNumber_"};  // Tiers paid today.
-    Pref<int> ChallengeLevelAdPlayNumber{"ChallengeLevelAdPlayNumber_"};  // Videos watched today.
+    Pref<int> ChallengeLevelNumber{"ChallengeLevelNumber_"};                    // Times offered today.
+    Pref<int> ChallengeLevelRewardNumber{"ChallengeLevelRewardNumber_"};        // Tiers paid today.
+    Pref<int> ChallengeLevelAdPlayNumber{"ChallengeLevelAdPlayNumber_"};        // Videos watched today.
     Pref<int> ChallengeLevelPattern{"ChallengeLevelPattern_"};  // 1 while the current run is a challenge run.
     Pref<int> ChallengeLevelStartUIShow{"ChallengeLevelStartUIShow_"};
     Pref<int> ChallengeLevelDayNumber{"ChallengeLevelDayNumber_"};

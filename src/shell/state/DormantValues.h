@@ -50,13 +50,21 @@ struct DormantValues {
     void SetThemeUnlock(int id, int value) { Prefs::SetInt("ThemeUnlock_" + std::to_string(id), value); }
     int GetOnTrialTheme(int id) const { return Prefs::GetInt("OnTrialTheme_" + std::to_string(id)); }
     void SetOnTrialTheme(int id, int value) { Prefs::SetInt("OnTrialTheme_" + std::to_string(id), value); }
-    int GetDailySongDeliveryRweard(int id) const { return Prefs::GetInt("DailySongDeliveryRweard_" + std::to_string(id)); }
-    void SetDailySongDeliveryRweard(int id, int value) { Prefs::SetInt("DailySongDeliveryRweard_" + std::to_string(id), value); }
+    int GetDailySongDeliveryRweard(int id) const {
+        return Prefs::GetInt("DailySongDeliveryRweard_" + std::to_string(id));
+    }
+    void SetDailySongDeliveryRweard(int id, int value) {
+        Prefs::SetInt("DailySongDeliveryRweard_" + std::to_string(id), value);
+    }
 
     std::vector<std::string> GetDailyRewardVideoTime() const { return Stored::StampParts("DailyRewardVideoTime"); }
     void SetDailyRewardVideoTime(const std::string& stamp) { Prefs::SetString("DailyRewardVideoTime", stamp); }
-    std::vector<std::string> GetDiamondConversionVideoTime() const { return Stored::StampParts("DiamondConversionVideoTime"); }
-    void SetDiamondConversionVideoTime(const std::string& stamp) { Prefs::SetString("DiamondConversionVideoTime", stamp); }
+    std::vector<std::string> GetDiamondConversionVideoTime() const {
+        return Stored::StampParts("DiamondConversionVideoTime");
+    }
+    void SetDiamondConversionVideoTime(const std::string& stamp) {
+        Prefs::SetString("DiamondConversionVideoTime", stamp);
+    }
     std::vector<std::string> GetDailySongDeliveryTime() const { return Stored::StampParts("DailySongDeliveryTime"); }
     void SetDailySongDeliveryTime(const std::string& stamp) { Prefs::SetString("DailySongDeliveryTime", stamp); }
     std::vector<std::string> GetShopTime() const { return Stored::StampParts("ShopTime"); }

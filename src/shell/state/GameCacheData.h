@@ -94,8 +94,8 @@ public:
     void SetGuideNextMusic();
 
     // Pickers. They offer no disabled song, and answer null when they have no candidate.
-    SongList GetSpecialMusicInfos() const;                          // The card flip's prizes.
-    const datatable_level* GetActivitesMusicInfo() const;           // A locked event song or paid song.
+    SongList GetSpecialMusicInfos() const;                              // The card flip's prizes.
+    const datatable_level* GetActivitesMusicInfo() const;               // A locked event song or paid song.
     const datatable_level* GetIntermalStartActivitesMusicInfo() const;  // The home screen's event song.
     const datatable_level* GetLuckySpinMusic() const;
     const datatable_level* GetMusicInifo() const;  // Any locked song.

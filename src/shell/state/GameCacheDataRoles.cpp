@@ -35,7 +35,8 @@ struct Collection {
     // Those that one video would unlock.
     RoleList Offers() const {
         return Locked([this](const RoleAssets& record) {
-            const bool isEarned = record.UnlockType == RoleUnlockType::GameNumber && progress(record.Name) >= kGamesToEarn;
+            const bool isEarned =
+                record.UnlockType == RoleUnlockType::GameNumber && progress(record.Name) >= kGamesToEarn;
             return record.AdNumber <= 1 && (isEarned || record.UnlockType == RoleUnlockType::Advertising);
         });
     }

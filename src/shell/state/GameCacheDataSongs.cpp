@@ -72,7 +72,9 @@ bool GameCacheData::IsOrdinaryDifficulty(const std::string& id) const {
     return song && song->difficultyType == DifficultyType::None;
 }
 
-std::string GameCacheData::LatelyLevelId() { return latelyLevelId_ == "null" ? PlayerPlayMusicID() : latelyLevelId_.Get(); }
+std::string GameCacheData::LatelyLevelId() {
+    return latelyLevelId_ == "null" ? PlayerPlayMusicID() : latelyLevelId_.Get();
+}
 
 void GameCacheData::SetPlayMusic(const std::string& nameId) {
     SetLastMusicID();

@@ -39,7 +39,8 @@ int GameCacheData::GetThreeStarNumber() const { return SongsWithStars(kStarsOfAS
 bool GameCacheData::GetStarData() const { return SongsWithStars(1) >= 2; }
 
 int GameCacheData::CompleteLevelNumber() const {
-    return std::ranges::count_if(allMusicInfoItmes, [&](const auto* song) { return GetMaxScore(song->musicPath) != 0; });
+    return std::ranges::count_if(allMusicInfoItmes,
+                                 [&](const auto* song) { return GetMaxScore(song->musicPath) != 0; });
 }
 
 }  // namespace qv

@@ -23,7 +23,8 @@ int UpdateBalance(const char* key, IncreaseOrDecrease change, int value, void (*
 }  // namespace
 
 int PlayerValues::PlayerGoldUpdate(IncreaseOrDecrease change, int value) {
-    if (change == IncreaseOrDecrease::Decrease && InternalUIRootUIPanel::Instance) UIRoot().GetAudioUIPanel()->GoldAudio();
+    if (change == IncreaseOrDecrease::Decrease && InternalUIRootUIPanel::Instance)
+        UIRoot().GetAudioUIPanel()->GoldAudio();
     return UpdateBalance("PlayerGold", change, value, AnalyticsUtility::UserAdd_Coins);
 }
 

@@ -15,12 +15,12 @@ struct PlayerValues {
     int PlayerDiamondUpdate(IncreaseOrDecrease change, int value);
 
     Pref<int> PlayLevelNumber{"PlayLevelNumber_"};  // Levels played.
-    Pref<int> PlayGameStarSum{"PlayGameStarSum"};  // Stars earned, in all.
+    Pref<int> PlayGameStarSum{"PlayGameStarSum"};   // Stars earned, in all.
     Pref<int> CompleteLevelNumbers{"CompleteLevelNumbers_"};
-    Pref<int> GameVictoryNumber{"GameVictoryNumber_"};  // Levels won.
+    Pref<int> GameVictoryNumber{"GameVictoryNumber_"};        // Levels won.
     Pref<int> GameLevelInSumNumber{"GameLevelInSumNumber_"};  // Levels entered.
-    Pref<int> AdRewardADNumber{"AdRewardADNumber_"};  // Rewarded videos watched.
-    Pref<int> InsertionADsNumber{"InsertionADsNumber_"};  // Interstitials watched.
+    Pref<int> AdRewardADNumber{"AdRewardADNumber_"};          // Rewarded videos watched.
+    Pref<int> InsertionADsNumber{"InsertionADsNumber_"};      // Interstitials watched.
     Pref<int> LoginDayNumber{"LoginDayNumber_"};
     Pref<int> RateUsNumber{"RateUsNumber_"};  // 1 once the rate-us prompt is done.
     Pref<int> MusicUnlockRedPoint{"MusicUnlockRedPoint_"};

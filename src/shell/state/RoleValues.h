@@ -10,7 +10,7 @@ namespace qv {
 struct RoleValues {
     Pref<int> NewRoleOnTrialData{"NewRoleOnTrialData_"};  // The trial: 0 never offered, 1 taken, 2 over.
     Pref<std::string> NewRoleOnTrialTimeData{"NewRoleOnTrialTimeData_", "-1"};  // When it began.
-    Pref<std::string> NextTrialRole{"NextTrialRole_", "1"};  // The cat in use before it.
+    Pref<std::string> NextTrialRole{"NextTrialRole_", "1"};                     // The cat in use before it.
 
     // Empty until first needed.
     std::string GetSelectedRole() const { return Prefs::GetString("SetSelectedRole_id"); }
@@ -43,7 +43,9 @@ struct RoleValues {
     int GetStartSelectedRole(const std::string& id) const { return Prefs::GetInt("StartSelectedRole_" + id); }
     void SetStartSelectedRole(const std::string& id, int value) { Prefs::SetInt("StartSelectedRole_" + id, value); }
     int GetStartSelectedVehicle(const std::string& id) const { return Prefs::GetInt("StartSelectedVehicle_" + id); }
-    void SetStartSelectedVehicle(const std::string& id, int value) { Prefs::SetInt("StartSelectedVehicle_" + id, value); }
+    void SetStartSelectedVehicle(const std::string& id, int value) {
+        Prefs::SetInt("StartSelectedVehicle_" + id, value);
+    }
 
     // The state of its "new" badge in the carousel.
     int GetRoleNewNumber(const std::string& id) const { return Prefs::GetInt("RoleNewNumber_" + id); }

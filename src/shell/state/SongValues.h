@@ -25,7 +25,8 @@ struct SongValues {
     int GetMusicCollectionItem(const std::string& id) const { return Prefs::GetInt("MusicCollectionItem_" + id); }
     void SetMusicCollectionItem(const std::string& id, int value) { Prefs::SetInt("MusicCollectionItem_" + id, value); }
 
-    // Personal bests: their setters only ever raise them. Stars are 0 to 3 from a normal run, up to 9 from an endless one.
+    // Personal bests: their setters only ever raise them. Stars are 0 to 3 from a normal run, up to 9 from an endless
+    // one.
     int GetMusicStarCrownCount(const std::string& id) const { return Prefs::GetInt("MusicStarCrownCount_" + id); }
     int GetNormalPatternStar(const std::string& id) const { return Prefs::GetInt("NormalPatternStar_" + id); }
     void SetNormalPatternStar(const std::string& id, int value) { Stored::Raise("NormalPatternStar_" + id, value); }
@@ -54,7 +55,9 @@ struct SongValues {
     void SetLevelStartSum(const std::string& id) { Stored::AddOne("LevelStartSum_" + id); }
 
     int GetNewStarData(int group, int id) const { return Prefs::GetInt(fmt::format("{}_NewStarData_{}", group, id)); }
-    void SetNewStarData(int group, int id, int value) { Prefs::SetInt(fmt::format("{}_NewStarData_{}", group, id), value); }
+    void SetNewStarData(int group, int id, int value) {
+        Prefs::SetInt(fmt::format("{}_NewStarData_{}", group, id), value);
+    }
 };
 
 }  // namespace qv

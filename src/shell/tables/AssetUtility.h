@@ -7,7 +7,9 @@ namespace qv::AssetUtility {
 
 inline std::string GetDateTablePath(const std::string& table) { return "Assets/_Data/Json/" + table + ".json"; }
 
-inline std::string GetLevelMapPath(const std::string& song) { return "Assets/_Resources/Level/Data/" + song + ".asset"; }
+inline std::string GetLevelMapPath(const std::string& song) {
+    return "Assets/_Resources/Level/Data/" + song + ".asset";
+}
 
 // The song's preview.
 inline std::string GetMusicClipPath(const std::string& song) { return "Assets/_Resources/MusicClip/" + song + ".mp3"; }
