@@ -7,20 +7,26 @@ uniform sampler2D uBloom;
 uniform vec2 uPixel;
 uniform float uIntensity;
 
-vec3 Scene(vec2 offset) { return texture(uScene, vUv + offset * uPixel).rgb; }
-float Brightness(vec2 offset) { return dot(Scene(offset), vec3(0.3, 0.55, 0.15)); }
+vec4 Scene(vec2 offset) { return texture(uScene, vUv + offset * uPixel); }
+
+#ifdef EDGES
+// Blurs along an edge, never across it. Pixels are shaded in blocks of two by two; each reads at its outer corner, so
+// one tap apiece tells the block how the brightness slopes over four by four.
+vec4 Smoothed() {
+    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    float brightness = dot(Scene(outwards).rgb, vec3(0.35, 0.5, 0.15));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+    along *= 0.72 * inversesqrt(dot(along, along) + 0.0004);
+    return 0.5 * (Scene(along) + Scene(-along));
+}
+#else
+vec4 Smoothed() { return Scene(vec2(0.0)); }
+#endif
 
 void main() {
-#ifdef EDGES
-    float a = Brightness(vec2(-0.5, -0.5)), b = Brightness(vec2(0.5, -0.5)), c = Brightness(vec2(-0.5, 0.5)), d = Brightness(vec2(0.5, 0.5));
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
-    along *= 0.6 / (length(along) + 0.03);
-    vec3 color = 0.5 * (Scene(along) + Scene(-along));
-#else
-    vec3 color = Scene(vec2(0.0));
-#endif
-#ifndef NOBLOOM
-    color += texture(uBloom, vUv).rgb * uIntensity * (1.0 - 0.75 * color);
-#endif
-    fragColor = vec4(color, 1.0);
+    vec4 scene = Smoothed();
+    vec3 bloom = texture(uBloom, vUv).rgb;
+    // The faint halo of a thin line is lifted, and what glows itself keeps its colour instead of burning out.
+    bloom *= uIntensity / (0.32 + max(bloom.r, max(bloom.g, bloom.b)));
+    fragColor = vec4(scene.rgb + bloom * (1.0 - scene.rgb) * max(0.95 - 1.6 * scene.a, 0.3), 1.0);
 }

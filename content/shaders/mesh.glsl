@@ -4,6 +4,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aGlow;
+layout(location = 5) in float aRim;
 
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;

@@ -2,6 +2,7 @@
 
 uniform float Rainbow;
 uniform float Emission;
+uniform float Rim;
 
 out vec4 vColor;
 out vec2 vUv;
@@ -9,6 +10,7 @@ out vec3 vNormal;
 out vec3 vToEye;
 out float vHeight;
 out float vGlow;
+out float vRim;
 out float vFog;
 
 void main() {
@@ -22,6 +24,8 @@ void main() {
     vUv = aUv;
     vNormal = normalize(uNormalMatrix * aNormal);
     vToEye = normalize(uEye - world);
+    // Level faces get no rim, or a pad would turn white as it is seen from afar.
+    vRim = Rim * aRim * min(1.0, 8.0 - 8.0 * vNormal.y);
     vHeight = world.y;
     vFog = FogDepth(world);
     gl_Position = uViewProjection * vec4(world, 1.0);

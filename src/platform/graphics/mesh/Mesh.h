@@ -21,6 +21,8 @@ struct Vertex {
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
     // From 0 to 1: how far the surface shines by itself, like a lit window, and so blooms.
     float glow = 0;
+    // How much rim light it takes. Flat faces take none, as it would wash over the whole of them.
+    float rim = 1;
 
     void SetColor(const Color& value);
 };

@@ -81,6 +81,7 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
     for (std::uint32_t index : triangles) indices.push_back(static_cast<std::uint32_t>(vertices.size()) + index);
     for (const Vec2& point : outline) {
         vertices.push_back({{point, z}, {0, 0, facing}, Vec2(point.x - low.x, high.y - point.y) / (high - low)});
+        vertices.back().rim = 0;
     }
 }
 
@@ -105,8 +106,8 @@ Solid& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth, float
         const bool back = row >= edge;
         const float tilt = static_cast<float>(row - edge + !back) * kPi / 4;
         const float z = (back ? half - bevel : bevel - half) + bevel * std::sin(tilt);
-        return Vertex{{point.position - point.mitre * bevel * (1 - std::cos(tilt)), z},
-                      {point.normal * std::cos(tilt), std::sin(tilt)}};
+        return Vertex{.position = {point.position - point.mitre * bevel * (1 - std::cos(tilt)), z},
+                      .normal = {point.normal * std::cos(tilt), std::sin(tilt)}, .rim = 0};
     });
 
     for (std::size_t i = 0; i < face.size(); ++i) face[i] -= mitres[i] * bevel;
