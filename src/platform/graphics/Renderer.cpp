@@ -7,6 +7,7 @@
 
 #include "platform/graphics/camera/Camera.h"
 #include "platform/graphics/render/Device.h"
+#include "platform/widgets/Canvas.h"
 
 namespace qv::Renderer {
 
@@ -27,6 +28,7 @@ void DrawInterface(const Screen::View& area) {
     glViewport(area.x, area.y, area.width, area.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Canvas::DrawAll();
 }
 
 }  // namespace
@@ -42,10 +44,13 @@ void Draw(Viewport viewport) {
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
 
-    if (std::exchange(warmUpDue, false)) Device::Get()->WarmUp(area);
+    if (std::exchange(warmUpDue, false)) {
+        Canvas::WarmUp();
+        Device::Get()->WarmUp(area);
+    }
     for (Camera* camera : Camera::Active()) camera->Render();
 
-    Camera* main = Camera::Main();
+    Camera* main = Canvas::CoversWorld() ? nullptr : Camera::Main();
     if (!main || area.width < viewport.width) ClearWindow(window);
     if (main) Device::Get()->DrawToWindow(*main, window, area);
     glBindFramebuffer(GL_FRAMEBUFFER, window);

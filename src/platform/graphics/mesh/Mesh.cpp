@@ -13,7 +13,7 @@ namespace {
 constexpr gl::Attribute kAttributes[] = {
     {gl::Attribute::Floats, 3, offsetof(Vertex, position)}, {gl::Attribute::Floats, 3, offsetof(Vertex, normal)},
     {gl::Attribute::Floats, 2, offsetof(Vertex, uv)},       {gl::Attribute::Bytes, 4, offsetof(Vertex, color)},
-    {gl::Attribute::Floats, 1, offsetof(Vertex, glow)}, {gl::Attribute::Floats, 1, offsetof(Vertex, rim)},
+    {gl::Attribute::Floats, 1, offsetof(Vertex, glow)},     {gl::Attribute::Floats, 1, offsetof(Vertex, rim)},
 };
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }

@@ -192,12 +192,15 @@ Solid& MeshBuilder::Sweep(const std::vector<Vec3>& centres, float startRadius, f
 }
 
 Solid& MeshBuilder::Quad(const Vec2& size) {
-    return Sheet(2, 2, [&](int row, int column) { return Vertex{.position = Vec3((Vec2(column, row) - 0.5f) * size, 0), .rim = 0}; });
+    return Sheet(2, 2, [&](int row, int column) {
+        return Vertex{.position = Vec3((Vec2(column, row) - 0.5f) * size, 0), .rim = 0};
+    });
 }
 
 Solid& MeshBuilder::Ring(float innerRadius, float outerRadius) {
     Solid& ring = Sheet(2, detail + 1, [&](int row, int column) {
-        return Vertex{.position = Vec3(Heading(-2 * kPi * column / detail) * (row == 0 ? innerRadius : outerRadius), 0), .rim = 0};
+        return Vertex{.position = Vec3(Heading(-2 * kPi * column / detail) * (row == 0 ? innerRadius : outerRadius), 0),
+                      .rim = 0};
     });
     for (Vertex& vertex : ring.vertices_) vertex.uv = 0.5f + Vec2(vertex.position) * Vec2(0.5f, -0.5f) / outerRadius;
     return ring;

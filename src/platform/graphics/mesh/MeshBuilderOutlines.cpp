@@ -107,7 +107,8 @@ Solid& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth, float
         const float tilt = static_cast<float>(row - edge + !back) * kPi / 4;
         const float z = (back ? half - bevel : bevel - half) + bevel * std::sin(tilt);
         return Vertex{.position = {point.position - point.mitre * bevel * (1 - std::cos(tilt)), z},
-                      .normal = {point.normal * std::cos(tilt), std::sin(tilt)}, .rim = 0};
+                      .normal = {point.normal * std::cos(tilt), std::sin(tilt)},
+                      .rim = 0};
     });
 
     for (std::size_t i = 0; i < face.size(); ++i) face[i] -= mitres[i] * bevel;

@@ -13,6 +13,14 @@ namespace {
 
 std::optional<Device>& Slot() { return Immortal<std::optional<Device>>(); }
 
+// Multisampling is next to free on a graphics chip, but nearly doubles the work of a renderer that runs on the
+// processor.
+bool IsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 void Paint(Camera& camera, SceneBuffer& buffer, RenderTexture& target) {
     // The list comes first, since making it may draw a mirror.
     const DrawList list(camera);
@@ -39,7 +47,7 @@ void Device::Close() {
     gl::SetHasContext(false);
 }
 
-Device::Device() : multisampled_(getenv("MSAA")), windowBuffer_(multisampled_) {}
+Device::Device() : multisampled_(!IsSoftware()), windowBuffer_(multisampled_) {}
 
 RenderTexture& Device::Scene(const Screen::View& area) {
     if (!scene_ || scene_->width() != area.width || scene_->height() != area.height) {
@@ -53,7 +61,7 @@ void Device::DrawToTarget(Camera& camera) { Paint(camera, targetBuffer_, *camera
 void Device::DrawToWindow(Camera& camera, unsigned window, const Screen::View& area) {
     Paint(camera, windowBuffer_, Scene(area));
     const Bloom* bloom = Bloom::Current();
-    compositor_.Present(*scene_, bloom ? bloom->intensity : 0, !multisampled_ && !getenv("NOAA"), window, area);
+    compositor_.Present(*scene_, bloom ? bloom->intensity : 0, !multisampled_, window, area);
 }
 
 void Device::WarmUp(const Screen::View& area) {
