@@ -13,13 +13,13 @@
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
 
 namespace qv::Engine {
 namespace {
 
 constexpr double kLongestWholeFrame = 0.020;
 constexpr double kLongestStep = 1.0 / 60;
-constexpr double kMostMadeUp = 0.25;
 
 bool windowFocused = true;
 bool inBackground = false;
@@ -71,20 +71,23 @@ void ReportPause() {
 
 void Frame(double seconds) {
     if (failure) return;
-    seconds = std::clamp(seconds, 0.0, kMostMadeUp);
+    seconds = std::clamp(seconds, 0.0, Time::kLongestFrame);
     // The allowance keeps rounding from splitting two steps' worth into three.
     const int steps = seconds > kLongestWholeFrame ? static_cast<int>(std::ceil(seconds / kLongestStep - 1e-6)) : 1;
     for (int i = 0; i < steps; ++i) Step(seconds / steps);
+    Prefs::Commit();
 }
 
 void SetFocus(bool value) {
     windowFocused = value;
     ReportFocus();
+    Prefs::Commit();
 }
 
 void SetPaused(bool value) {
     inBackground = value;
     ReportPause();
+    Prefs::Commit();
 }
 
 void SetCovered(bool value) {
@@ -100,6 +103,7 @@ bool IsPaused() { return paused; }
 void Quit() {
     Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
     Scenes::UnloadAll();
+    Prefs::Commit();
 }
 
 void Fail(std::string message) {

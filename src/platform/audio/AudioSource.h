@@ -58,6 +58,7 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    bool CanSound() const;
     Playback ClipPlayback() const;
     void Collect(std::vector<Playback>& playbacks) const;
 

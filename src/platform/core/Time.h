@@ -22,6 +22,9 @@ std::uint64_t Step();
 // The interval of the fixed-step callback.
 inline constexpr float kFixedDelta = 0.02f;
 
+// Of a frame that took longer than this, the rest is not made up.
+inline constexpr double kLongestFrame = 0.25;
+
 // The engine's, once a step.
 void Advance(double seconds);
 // The engine's too: stops all but the unscaled time, and leaves the scale as it is.

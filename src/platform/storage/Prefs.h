@@ -33,7 +33,7 @@ void Open(const std::string& folder);
 // Stores the writes made since the last call, all or none. Writes that the disk refuses are tried again next time.
 void Commit();
 
-// Commits, lets go of the folder and forgets every value.
+// Lets go of the folder and forgets every value. Writes that were not committed may be half a frame's, and are dropped.
 void Close();
 
 }  // namespace qv::Prefs

@@ -6,7 +6,6 @@
 namespace qv {
 namespace {
 
-constexpr double kLongestEffect = 1.5;
 constexpr double kRingOutSeconds = 0.1;
 constexpr double kFadeSeconds = 0.008;
 constexpr double kStepTolerance = 0.003;
@@ -16,16 +15,14 @@ constexpr double kStepTolerance = 0.003;
 Voice::Voice(const Playback& playback, double time)
     : playback_(playback),
       reader_(playback.clip),
-      position_(IsEffect() ? playback.position : playback.PositionAt(time)),
+      position_(playback.IsEffect() ? playback.position : playback.PositionAt(time)),
       gain_(position_ <= 0 ? playback.volume : 0) {}
-
-bool Voice::IsEffect() const { return !playback_.loop && playback_.clip->length() <= kLongestEffect; }
 
 bool Voice::InStepAt(double time) const { return std::abs(playback_.PositionAt(time) - position_) <= kStepTolerance; }
 
 bool Voice::RingingOut() const {
     const double left = playback_.clip->length() - position_;
-    return IsEffect() && left > 0 && left < kRingOutSeconds * playback_.pitch;
+    return playback_.IsEffect() && left > 0 && left < kRingOutSeconds * playback_.pitch;
 }
 
 void Voice::AddTo(std::span<StereoSample> out, double secondsPerSample, double clockSpeed) {

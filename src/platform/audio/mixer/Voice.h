@@ -18,9 +18,6 @@ public:
 
     bool Renders(const Playback& playback) const { return playback.id == playback_.id && !fadingOut_; }
     bool InStepAt(double time) const;
-    // An effect is heard from its first sample to its last rather than in step with the clock: it would lose its attack
-    // to the few milliseconds that pass before the mixer hears of it.
-    bool IsEffect() const;
     bool Faded() const { return fadingOut_ && gain_ == 0; }
     // Whether an effect, which runs a little late, is within moments of ending by itself.
     bool RingingOut() const;

@@ -1,0 +1,51 @@
+#include "hosts/common/CommandLine.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/settings/Settings.h"
+
+namespace qv {
+namespace {
+
+int Report(const Exit& exit) {
+    fmt::print(exit.status == 0 ? stdout : stderr, "{}\n", exit.message);
+    return exit.status;
+}
+
+}  // namespace
+
+void ParseCommandLine(CLI::App& app, HostOptions& options, std::vector<std::string> arguments) {
+    app.set_version_flag("--version", "Quorvina " QUORVINA_VERSION);
+    app.add_option("--data", options.dataFolder, "The folder that keeps the player's progress")->type_name("DIR");
+    app.add_option("--settings", options.settingsFile, "A settings file (default: settings.json in the data folder)")
+        ->type_name("FILE");
+    try {
+        std::ranges::reverse(arguments);  // The parser takes them from the back.
+        app.parse(arguments);
+    } catch (const CLI::CallForHelp&) {
+        throw Exit{0, app.help()};
+    } catch (const CLI::CallForVersion& version) {
+        throw Exit{0, version.what()};
+    } catch (const CLI::ParseError& error) {
+        throw Exit{Exit::kBadInput, fmt::format("{} (see --help)", error.what())};
+    }
+}
+
+int RunHost(int argc, char** argv, const std::function<void(const std::vector<std::string>&)>& host) {
+    try {
+        host({argv + 1, argv + argc});
+        return Engine::Failure() ? Exit::kFailure : 0;
+    } catch (const Exit& exit) {
+        return Report(exit);
+    } catch (const SettingsError& error) {
+        return Report({Exit::kBadInput, error.what()});
+    } catch (const std::exception& error) {
+        return Report({Exit::kFailure, error.what()});
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#include "hosts/common/GlWindow.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "hosts/common/CommandLine.h"
+
+namespace qv {
+
+void GlWindow::Closer::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void GlWindow::Closer::operator()(void* context) const { SDL_GL_DeleteContext(context); }
+
+GlWindow::GlWindow(Viewport size, std::uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window_.reset(SDL_CreateWindow("Quorvina", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (window_) context_.reset(SDL_GL_CreateContext(handle()));
+    if (!context_) {
+        throw Exit{Exit::kFailure, fmt::format("Quorvina needs a graphics driver with OpenGL ES 3: {}", SDL_GetError())};
+    }
+    Renderer::Init();
+}
+
+GlWindow::~GlWindow() { Renderer::Shutdown(); }
+
+Viewport GlWindow::PixelSize() const {
+    Viewport size;
+    SDL_GL_GetDrawableSize(handle(), &size.width, &size.height);
+    return size;
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "hosts/common/DataFolder.h"
+#include "hosts/headless/HeadlessOptions.h"
+
+namespace qv {
+
+class OffscreenWindow;
+
+// Runs the real game with no window, sound device or real time: frames come when asked for, and so does drawing. The
+// game starts when the host is made, and quits as the player would when it is destroyed.
+class HeadlessHost {
+public:
+    explicit HeadlessHost(const HeadlessOptions& options);
+    ~HeadlessHost();
+
+    double FrameSeconds() const { return 1.0 / options_.fps; }
+    // How many frames make up so many seconds; at least one for any time at all.
+    long FramesIn(double seconds) const;
+
+    void RunFrame() { RunFrame(FrameSeconds()); }
+    void RunFrame(double seconds);
+    void Wait(double seconds);
+
+    // Draws the present frame and waits for it. The first call starts the graphics driver.
+    void Draw();
+
+    const HeadlessOptions& options() const { return options_; }
+
+    // If set, is told after every frame how long its logic really took.
+    std::function<void(double milliseconds)> afterFrame;
+
+private:
+    HeadlessOptions options_;
+    DataFolder data_;
+    std::unique_ptr<OffscreenWindow> window_;
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/commands/Arguments.h"
+
+namespace qv {
+
+// One use of a command: it reads its arguments, acts on the host and adds its fields to the reply.
+struct CommandCall {
+    HeadlessHost& host;
+    Arguments arguments;
+    nlohmann::ordered_json reply = {{"ok", true}};
+};
+
+using CommandTable = std::map<std::string, std::function<void(CommandCall&)>>;
+
+// Carries out a line and gives its reply, so that one command can build on another. Throws CommandError.
+nlohmann::ordered_json CallCommand(HeadlessHost& host, const std::string& line);
+
+// The topics, a file each. A new one is also listed in RunCommand.cpp.
+void AddTimeCommands(CommandTable& table);
+void AddPointerCommands(CommandTable& table);
+void AddStateCommands(CommandTable& table);
+void AddDrawingCommands(CommandTable& table);
+
+}  // namespace qv
