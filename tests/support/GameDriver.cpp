@@ -38,7 +38,8 @@ void GameDriver::Steer(double seconds, double beside) { Do(fmt::format("steer {}
 
 void GameDriver::WaitUntil(const std::function<bool()>& holds, const std::string& what, double limit) {
     for (double waited = 0; !holds(); waited += kPollSeconds) {
-        if (waited > limit) throw std::runtime_error(fmt::format("Gave up waiting for {}\nState: {}", what, State().Json()));
+        if (waited > limit)
+            throw std::runtime_error(fmt::format("Gave up waiting for {}\nState: {}", what, State().Json()));
         Wait(kPollSeconds);
     }
 }

@@ -7,7 +7,8 @@
 namespace qv {
 
 GameSetup GameSetup::PastGuide() {
-    return {.prefs = {{"ExternalGuide", 4}, {"ExternalResurrectionGuide", 1}, {"GuideInternalStart", 1}, {"MusicGuide_", 1}}};
+    return {.prefs = {
+                {"ExternalGuide", 4}, {"ExternalResurrectionGuide", 1}, {"GuideInternalStart", 1}, {"MusicGuide_", 1}}};
 }
 
 GameSetup GameSetup::With(const std::string& key, PrefValue value) const {

@@ -1,6 +1,7 @@
 #include "support/Reply.h"
 
 #include <nlohmann/json.hpp>
+
 #include <ostream>
 
 namespace qv {
@@ -9,7 +10,9 @@ Reply::Reply() : value_(std::make_shared<nlohmann::json>()) {}
 
 Reply::Reply(std::shared_ptr<const nlohmann::json> value) : value_(std::move(value)) {}
 
-Reply Reply::Parse(std::string_view json) { return Reply(std::make_shared<nlohmann::json>(nlohmann::json::parse(json))); }
+Reply Reply::Parse(std::string_view json) {
+    return Reply(std::make_shared<nlohmann::json>(nlohmann::json::parse(json)));
+}
 
 Reply Reply::Piece(const nlohmann::json& piece) const { return Reply({value_, &piece}); }
 

@@ -1,8 +1,8 @@
 #include "hosts/common/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 
 #include "platform/Engine.h"

@@ -21,7 +21,8 @@ GlWindow::GlWindow(Viewport size, std::uint32_t flags) {
                                    flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (window_) context_.reset(SDL_GL_CreateContext(handle()));
     if (!context_) {
-        throw Exit{Exit::kFailure, fmt::format("Quorvina needs a graphics driver with OpenGL ES 3: {}", SDL_GetError())};
+        throw Exit{Exit::kFailure,
+                   fmt::format("Quorvina needs a graphics driver with OpenGL ES 3: {}", SDL_GetError())};
     }
     Renderer::Init();
 }

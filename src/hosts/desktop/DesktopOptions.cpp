@@ -1,9 +1,9 @@
 #include "hosts/desktop/DesktopOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 namespace qv {

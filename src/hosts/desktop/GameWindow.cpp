@@ -77,7 +77,8 @@ void GameWindow::SetIcon() {
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load(Content::Path("Art/app/icon.png").c_str(), &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
+        stbi_load(Content::Path("Art/app/icon.png").c_str(), &width, &height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
     if (!pixels) return;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),

@@ -1,8 +1,7 @@
 #include "hosts/headless/HeadlessOptions.h"
 
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace qv {

@@ -30,7 +30,7 @@ struct Playback {
 
 // Everything that sounds at the end of a frame.
 struct Soundscape {
-    double time = 0;  // Of the game's clock.
+    double time = 0;      // Of the game's clock.
     bool frozen = false;  // Frames go on, but that clock stands still.
     std::vector<Playback> playbacks;
 };

@@ -1,9 +1,8 @@
-#include "platform/audio/AudioClip.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipReader.h"
 #include "support/Process.h"
 #include "support/Sounds.h"

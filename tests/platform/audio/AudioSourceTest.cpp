@@ -1,10 +1,9 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Scenes.h"
 #include "support/Sounds.h"
 

@@ -1,11 +1,11 @@
-#include "platform/audio/mixer/Mixer.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
 
+#include "platform/audio/mixer/Mixer.h"
 #include "support/Sounds.h"
 
 namespace qv {

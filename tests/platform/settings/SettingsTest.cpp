@@ -1,6 +1,6 @@
-#include "platform/settings/Settings.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/settings/Settings.h"
 
 namespace qv {
 namespace {
@@ -15,7 +15,8 @@ std::string Complaint(std::string_view json) {
 }
 
 TEST(Settings, WhatIsLeftOutKeepsItsDefault) {
-    const Settings settings = Settings::Parse(R"({"developer": {"auto": true, "themeIndex": 2}, "ads": {"sdkKey": "k"}})");
+    const Settings settings =
+        Settings::Parse(R"({"developer": {"auto": true, "themeIndex": 2}, "ads": {"sdkKey": "k"}})");
     EXPECT_TRUE(settings.developer.autoPlay);
     EXPECT_EQ(settings.developer.themeIndex, 2);
     EXPECT_EQ(settings.ads.sdkKey, "k");

@@ -1,5 +1,3 @@
-#include "platform/storage/Prefs.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +8,7 @@
 
 #include "platform/storage/Pref.h"
 #include "platform/storage/PrefFolder.h"
+#include "platform/storage/Prefs.h"
 #include "platform/storage/StorageError.h"
 #include "support/TemporaryFolder.h"
 

@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 
 // Straight from the store: asking the game would validate the song, and looking must change nothing.
 std::string CurrentSong() {
-    return GameCacheData::Instance ? Prefs::GetString("PlayerPlayMusicID_", GameCacheData::Instance->GuideMusicName) : "";
+    return GameCacheData::Instance ? Prefs::GetString("PlayerPlayMusicID_", GameCacheData::Instance->GuideMusicName)
+                                   : "";
 }
 
 void State(CommandCall& call) {
