@@ -25,8 +25,11 @@ vec4 Smoothed() { return Scene(vec2(0.0)); }
 
 void main() {
     vec4 scene = Smoothed();
+#ifdef BLOOM
     vec3 bloom = texture(uBloom, vUv).rgb;
     // The faint halo of a thin line is lifted, and what glows itself keeps its colour instead of burning out.
     bloom *= uIntensity / (0.32 + max(bloom.r, max(bloom.g, bloom.b)));
-    fragColor = vec4(scene.rgb + bloom * (1.0 - 0.9 * scene.rgb) * max(1.0 - 1.5 * scene.a, 0.45), 1.0);
+    scene.rgb += bloom * (1.0 - 0.9 * scene.rgb) * max(1.0 - 1.5 * scene.a, 0.45);
+#endif
+    fragColor = vec4(scene.rgb, 1.0);
 }

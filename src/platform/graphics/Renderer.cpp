@@ -46,7 +46,7 @@ void Draw(Viewport viewport) {
 
     if (std::exchange(warmUpDue, false)) {
         Canvas::WarmUp();
-        Device::Get()->WarmUp(area);
+        Device::Get()->WarmUp(window, area);
     }
     for (Camera* camera : Camera::Active()) camera->Render();
 

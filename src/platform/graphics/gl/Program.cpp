@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <memory>
+#include <sstream>
 
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
@@ -32,9 +32,10 @@ std::string ReadSource(const std::string& file, int depth = 0) {
     return *source;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file, const std::string& macro) {
+void Attach(GLuint program, GLenum stage, const std::string& file, const std::string& macros) {
     std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
-    if (!macro.empty()) source += "#define " + macro + "\n";
+    std::istringstream names(macros);
+    for (std::string name; names >> name;) source += "#define " + name + "\n";
     source += ReadSource(file);
 
     const GLuint shader = glCreateShader(stage);
@@ -54,20 +55,20 @@ void Attach(GLuint program, GLenum stage, const std::string& file, const std::st
 
 }  // namespace
 
-Program& Program::Get(const std::string& vertex, const std::string& fragment, const std::string& macro) {
+Program& Program::Get(const std::string& vertex, const std::string& fragment, const std::string& macros) {
     using Key = std::tuple<std::string, std::string, std::string>;
     static std::map<Key, Program, std::less<>> programs;
-    auto found = programs.find(std::tie(vertex, fragment, macro));
+    auto found = programs.find(std::tie(vertex, fragment, macros));
     if (found == programs.end()) {
-        found = programs.emplace(Key(vertex, fragment, macro), Program(vertex, fragment, macro)).first;
+        found = programs.emplace(Key(vertex, fragment, macros), Program(vertex, fragment, macros)).first;
     }
     return found->second;
 }
 
-Program::Program(const std::string& vertex, const std::string& fragment, const std::string& macro)
+Program::Program(const std::string& vertex, const std::string& fragment, const std::string& macros)
     : object_(Kind::Program) {
-    Attach(object_.id(), GL_VERTEX_SHADER, vertex + ".vert", macro);
-    Attach(object_.id(), GL_FRAGMENT_SHADER, fragment + ".frag", macro);
+    Attach(object_.id(), GL_VERTEX_SHADER, vertex + ".vert", macros);
+    Attach(object_.id(), GL_FRAGMENT_SHADER, fragment + ".frag", macros);
     glLinkProgram(object_.id());
     GLint linked = 0;
     glGetProgramiv(object_.id(), GL_LINK_STATUS, &linked);

@@ -22,8 +22,8 @@ public:
 
     // "Shaders/NAME.vert" with "Shaders/NAME.frag", compiled on first use and kept.
     static Program& Get(const std::string& name) { return Get(name, name); }
-    // The same from two names, with a macro defined in both unless it is empty.
-    static Program& Get(const std::string& vertex, const std::string& fragment, const std::string& macro = "");
+    // The same from two names, with the macros, a space between each, defined in both.
+    static Program& Get(const std::string& vertex, const std::string& fragment, const std::string& macros = "");
 
     // False, with nothing to draw with, if the shaders did not compile; that was logged.
     bool Use() const;
@@ -40,7 +40,7 @@ public:
     std::vector<Uniform>& uniforms() { return uniforms_; }
 
 private:
-    Program(const std::string& vertex, const std::string& fragment, const std::string& macro);
+    Program(const std::string& vertex, const std::string& fragment, const std::string& macros);
     void ListUniforms();
     const Uniform* Find(std::string_view name) const;
 

@@ -51,13 +51,13 @@ Texture& Compositor::SpreadGlow(Texture& scene) {
 void Compositor::Present(Texture& scene, float bloomIntensity, bool filterEdges, unsigned window,
                          const Screen::View& area) {
     glBindVertexArray(noVertices_.id());
-    Texture& bloom = bloomIntensity > 0 ? SpreadGlow(scene) : *Texture::White();
+    if (bloomIntensity > 0) SpreadGlow(scene).Bind(1);
 
-    const gl::Program& program = gl::Program::Get("pass", "composite", filterEdges ? "EDGES" : "");
+    const std::string macros = std::string(filterEdges ? "EDGES" : "") + (bloomIntensity > 0 ? " BLOOM" : "");
+    const gl::Program& program = gl::Program::Get("pass", "composite", macros);
     if (!program.Use()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, window);
     glViewport(area.x, area.y, area.width, area.height);
-    bloom.Bind(1);
     scene.Bind(0);
     program.Set("uBloom", 1);
     program.Set("uIntensity", bloomIntensity);

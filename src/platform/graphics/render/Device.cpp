@@ -11,26 +11,15 @@ namespace qv {
 
 namespace {
 
+// A software renderer fills pixels on other threads, but only once it is told to begin.
+constexpr std::size_t kIndicesBetweenFlushes = 18000;
+
 std::optional<Device>& Slot() { return Immortal<std::optional<Device>>(); }
 
-// Multisampling is next to free on a graphics chip, but nearly doubles the work of a renderer that runs on the
-// processor.
 bool IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-}
-
-void Paint(Camera& camera, SceneBuffer& buffer, RenderTexture& target) {
-    // The list comes first, since making it may draw a mirror.
-    const DrawList list(camera);
-    buffer.Begin(target);
-    {
-        Painter painter(camera, list);
-        painter.Clear();
-        for (const DrawItem& item : list.items()) painter.Draw(item);
-    }
-    buffer.End(target);
 }
 
 }  // namespace
@@ -47,7 +36,26 @@ void Device::Close() {
     gl::SetHasContext(false);
 }
 
-Device::Device() : multisampled_(!IsSoftware()), windowBuffer_(multisampled_) {}
+// Multisampling is next to free on a graphics chip. In software it costs three times as much as the edge filter.
+Device::Device() : software_(IsSoftware()), windowBuffer_(!software_) {}
+
+void Device::Paint(Camera& camera, SceneBuffer& buffer, RenderTexture& target) const {
+    // The list comes first, since making it may draw a mirror.
+    const DrawList list(camera);
+    buffer.Begin(target);
+    Painter painter(camera, list);
+    painter.Clear();
+    std::size_t waiting = 0;
+    for (const DrawItem& item : list.items()) {
+        painter.Draw(item);
+        waiting += item.mesh->indices.size();
+        if (software_ && waiting > kIndicesBetweenFlushes) {
+            glFlush();
+            waiting = 0;
+        }
+    }
+    buffer.End(target);
+}
 
 RenderTexture& Device::Scene(const Screen::View& area) {
     if (!scene_ || scene_->width() != area.width || scene_->height() != area.height) {
@@ -61,10 +69,10 @@ void Device::DrawToTarget(Camera& camera) { Paint(camera, targetBuffer_, *camera
 void Device::DrawToWindow(Camera& camera, unsigned window, const Screen::View& area) {
     Paint(camera, windowBuffer_, Scene(area));
     const Bloom* bloom = Bloom::Current();
-    compositor_.Present(*scene_, bloom ? bloom->intensity : 0, !multisampled_, window, area);
+    compositor_.Present(*scene_, bloom ? bloom->intensity : 0, software_, window, area);
 }
 
-void Device::WarmUp(const Screen::View& area) {
+void Device::WarmUp(unsigned window, const Screen::View& area) {
     Texture::UploadAll();
     Mesh::UploadAll();
     Camera* camera = Camera::Main();
@@ -72,6 +80,7 @@ void Device::WarmUp(const Screen::View& area) {
     const DrawList list(*camera);
     windowBuffer_.Begin(Scene(area));
     Painter(*camera, list).Rehearse();
+    DrawToWindow(*camera, window, area);
 }
 
 }  // namespace qv

@@ -19,12 +19,13 @@ public:
 
     void DrawToTarget(Camera& camera);
     void DrawToWindow(Camera& camera, unsigned window, const Screen::View& area);
-    void WarmUp(const Screen::View& area);
+    void WarmUp(unsigned window, const Screen::View& area);
 
 private:
+    void Paint(Camera& camera, SceneBuffer& buffer, RenderTexture& target) const;
     RenderTexture& Scene(const Screen::View& area);
 
-    bool multisampled_;
+    bool software_;
     SceneBuffer windowBuffer_, targetBuffer_{true};
     RenderTexturePtr scene_;
     Compositor compositor_;

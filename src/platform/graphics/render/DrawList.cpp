@@ -63,8 +63,9 @@ void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& model, Colo
 
     const bool fading = material.blend == Blend::Opaque && alpha < 1 - kFaintest;
     const float depth = glm::dot(Vec3(model * Vec4(mesh.bounds().center, 1)) - eye, forward);
-    items_.push_back(
-        {&mesh, &material, model, tint, fading ? Blend::Alpha : material.blend, material.order + order, depth});
+    // The sky is the last of the opaque surfaces, but the first of the others.
+    order += fading && material.fillsView ? -material.order : material.order;
+    items_.push_back({&mesh, &material, model, tint, fading ? Blend::Alpha : material.blend, order, depth});
 }
 
 Mesh& DrawList::Scratch() {

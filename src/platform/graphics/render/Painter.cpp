@@ -125,7 +125,7 @@ void Painter::Rehearse() {
     // Effects that are made in the middle of a run use the stock materials.
     const MaterialPtr stock[] = {Material::Toon(), Material::Unlit(), Material::Glow(),
                                  Material::Unlit({1, 1, 1, 1}, Blend::Alpha)};
-    static std::set<std::tuple<const gl::Program*, Blend, bool, bool>> rehearsed;
+    std::set<std::tuple<const gl::Program*, TexturePtr, Blend, bool, bool>> rehearsed;
 
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
@@ -133,7 +133,9 @@ void Painter::Rehearse() {
         // An opaque surface is blended while it fades.
         for (Blend blend : {material->blend, material->blend == Blend::Opaque ? Blend::Alpha : material->blend}) {
             const bool writesDepth = material->blend == Blend::Opaque || material->depthWrite;
-            if (!rehearsed.emplace(&ProgramFor(*material), blend, material->depthTest, writesDepth).second) continue;
+            const auto state = std::tuple(&ProgramFor(*material), material->GetTexture("Texture"), blend,
+                                          material->depthTest, writesDepth);
+            if (!rehearsed.insert(state).second) continue;
             // Undoing the camera puts the quad on the screen, where it cannot be clipped away.
             Draw({Mesh::Quad().get(), material, inverseViewProjection_, Color::White(), blend});
         }
