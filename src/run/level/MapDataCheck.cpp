@@ -1,0 +1,101 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "run/level/MapData.h"
+
+namespace qv {
+namespace {
+
+void Require(bool holds, const ElementData& element, std::string_view fault) {
+    if (!holds) throw LevelError(fmt::format(R"(element "{}" at depth {}: {})", element.name, element.pos.z, fault));
+}
+
+bool IsFinite(const ElementData& e) {
+    const auto finite = [](float number) { return std::isfinite(number); };
+    const float numbers[] = {e.pos.x,       e.pos.y,        e.pos.z,     e.begin,         e.end,      e.mstartPos.x,
+                             e.mstartPos.y, e.mstartPos.z,  e.mfendPos,  e.se.x,          e.se.y,     e.jumpDistance,
+                             e.musicTime,   e.holdMusicTime, e.blendTime, e.jumpHeightMax};
+    return std::ranges::all_of(numbers, finite) && std::ranges::all_of(e.holdPointList, finite);
+}
+
+bool IsPad(int id) { return id == ElementId::Jump || id == ElementId::JumpAccent || id == ElementId::JumpMax; }
+
+bool Launches(int id) { return IsPad(id) || id == ElementId::Hold || id == ElementId::FollowEnd; }
+
+// The map trusts the role to say which component an element has.
+bool RoleFitsTemplate(const ElementData& element) {
+    const int id = element.id;
+    switch (element.CubeType) {
+        case CubeType::None:
+        case CubeType::Jump:
+        case CubeType::JumpAccent: return IsPad(id);
+        case CubeType::Partner: return id == ElementId::Partner;
+        case CubeType::Pickable:
+        case CubeType::PickableContinuous: return id == ElementId::Pickable || id == ElementId::PickableContinuous;
+        case CubeType::Hold: return id == ElementId::Hold;
+        case CubeType::Portal: return id == ElementId::Portal;
+        case CubeType::Finish: return id == ElementId::Finish;
+        case CubeType::Floor: return id == ElementId::Floor;
+        case CubeType::StartPortal: return true;
+        case CubeType::Follow: return id == ElementId::Follow;
+        case CubeType::FollowMid: return id == ElementId::FollowMid;
+        case CubeType::FollowEnd: return id == ElementId::FollowEnd;
+    }
+    return false;
+}
+
+void CheckElement(const ElementData& element) {
+    Require(element.id >= ElementId::JumpAccent && element.id <= ElementId::FollowEnd, element,
+            fmt::format("there is no template {}", element.id));
+    Require(RoleFitsTemplate(element), element, "its CubeType does not fit its template");
+    Require(IsFinite(element), element, "a number is not finite");
+    Require(!Launches(element.id) || element.jumpDistance > 0, element, "its jump has no length");
+    Require(element.updateType != ElementUpdateType::Move || element.begin > element.end, element,
+            "its slide must begin further off than it ends");
+    Require(!element.name.starts_with("Start") || IsPad(element.id), element, "the start must be a pad");
+    Require(element.name != "Finish" || element.CubeType == CubeType::Finish, element, "it is not a finish");
+}
+
+void CheckEnds(const std::vector<ElementData>& elements) {
+    if (std::ranges::none_of(elements, [](const ElementData& e) { return e.name.starts_with("Start"); })) {
+        throw LevelError(R"(there is no element "Start")");
+    }
+    if (std::ranges::count(elements, "Finish", &ElementData::name) == 0) {
+        throw LevelError(R"(there is no element "Finish")");
+    }
+}
+
+// A portal takes its timing from the long pad, pick-up or floor on either side of it.
+void CheckPortals(const std::vector<ElementData>& elements) {
+    const auto canFlank = [](const ElementData& e) {
+        return e.name.starts_with("JumpMax") || e.CubeType == CubeType::Pickable || e.CubeType == CubeType::Floor;
+    };
+    for (const ElementData& portal : elements) {
+        if (portal.CubeType != CubeType::Portal) continue;
+        const auto flanked = [&](float side) {
+            const auto distance = [&](const ElementData& e) {
+                const float away = side * (e.pos.z - portal.pos.z);
+                return away > 0 && (canFlank(e) || e.CubeType == CubeType::Portal) ? away : INFINITY;
+            };
+            const ElementData& nearest = *std::ranges::min_element(elements, {}, distance);
+            return std::isfinite(distance(nearest)) && canFlank(nearest);
+        };
+        Require(flanked(-1) && flanked(1), portal, "a portal needs a long pad, a pick-up or a floor on either side");
+    }
+}
+
+}  // namespace
+
+void MapData::Check() const {
+    for (const auto& [name, speed] : {std::pair{"forwardSpeed", forwardSpeed}, {"forwardSpeedTwo", forwardSpeedTwo}}) {
+        if (!std::isfinite(speed) || speed <= 0) throw LevelError(fmt::format("{} must be positive", name));
+    }
+    if (!std::isfinite(delayTime)) throw LevelError("delayTime is not finite");
+    std::ranges::for_each(elements, CheckElement);
+    CheckEnds(elements);
+    CheckPortals(elements);
+}
+
+}  // namespace qv
