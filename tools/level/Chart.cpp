@@ -12,10 +12,12 @@ namespace qv {
 void ReadRecord(const JsonRecord& record, Cue& cue) {
     using enum CueKind;
     static const std::map<std::string, CueKind> kKinds = {
-        {"Pad", Pad},         {"Slide", Slide},     {"Swing", Swing},   {"Accent", Accent}, {"Theme", Theme},
-        {"Enter2D", Enter2D}, {"Leave2D", Leave2D}, {"Hold", Hold},     {"HoldPoint", HoldPoint}, {"Floor", Floor},
-        {"Raft", Raft},       {"Follow", Follow},   {"Bead", Bead},     {"FollowEnd", FollowEnd}, {"Partner", Partner},
-        {"Finish", Finish},   {"Coin", Coin},       {"CoinLine", CoinLine},
+        {"Pad", Pad},         {"Slide", Slide},         {"Swing", Swing},
+        {"Accent", Accent},   {"Theme", Theme},         {"Enter2D", Enter2D},
+        {"Leave2D", Leave2D}, {"Hold", Hold},           {"HoldPoint", HoldPoint},
+        {"Floor", Floor},     {"Raft", Raft},           {"Follow", Follow},
+        {"Bead", Bead},       {"FollowEnd", FollowEnd}, {"Partner", Partner},
+        {"Finish", Finish},   {"Coin", Coin},           {"CoinLine", CoinLine},
     };
     std::string kind;
     record.Read("kind", kind);

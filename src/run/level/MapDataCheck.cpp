@@ -14,8 +14,8 @@ void Require(bool holds, const ElementData& element, std::string_view fault) {
 
 bool IsFinite(const ElementData& e) {
     const auto finite = [](float number) { return std::isfinite(number); };
-    const float numbers[] = {e.pos.x,       e.pos.y,        e.pos.z,     e.begin,         e.end,      e.mstartPos.x,
-                             e.mstartPos.y, e.mstartPos.z,  e.mfendPos,  e.se.x,          e.se.y,     e.jumpDistance,
+    const float numbers[] = {e.pos.x,       e.pos.y,         e.pos.z,     e.begin,        e.end,  e.mstartPos.x,
+                             e.mstartPos.y, e.mstartPos.z,   e.mfendPos,  e.se.x,         e.se.y, e.jumpDistance,
                              e.musicTime,   e.holdMusicTime, e.blendTime, e.jumpHeightMax};
     return std::ranges::all_of(numbers, finite) && std::ranges::all_of(e.holdPointList, finite);
 }
