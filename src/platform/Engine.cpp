@@ -14,6 +14,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/widgets/Canvas.h"
 
 namespace qv::Engine {
 namespace {
@@ -44,6 +45,7 @@ void Step(double seconds) {
     if (Time::Step() == 1) Lifecycle::Broadcast([](Component& component) { component.OnPause(false); });
     RunDeferred();
     Assets::Step();
+    Canvas::Step();
     RunFixedSteps();
     Lifecycle::Run(Phase::Frame);
     Contacts::Resolve();
@@ -53,6 +55,7 @@ void Step(double seconds) {
     Routines::ResumeAtEndOfFrame();
     Lifecycle::StartNewComponents();
     Lifecycle::DestroyDoomed();
+    Canvas::Layout();
 }
 
 void ReportFocus() {

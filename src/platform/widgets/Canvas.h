@@ -50,7 +50,6 @@ public:
 
     void OnCreate() override { FitWindow(); }
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void FitWindow();

@@ -46,7 +46,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
 
 private:
     struct Particle {

@@ -42,7 +42,7 @@ public:
     // Gives the node the sprite's own size.
     void SetNativeSize() { node().SetSize(sprite.size); }
 
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
     bool IsOpaque() const override;
 
 private:
@@ -50,8 +50,8 @@ private:
     Rect Area() const;
     Rect FilledPart(const Rect& area) const;
     Color ColorAt(float heightShare) const;
-    void PaintSlices(Painter& painter, const Rect& area) const;
-    void PaintSector(Painter& painter, const Rect& area) const;
+    void PaintSlices(CanvasPainter& painter, const Rect& area) const;
+    void PaintSector(CanvasPainter& painter, const Rect& area) const;
 };
 
 }  // namespace qv

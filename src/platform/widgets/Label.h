@@ -44,7 +44,7 @@ public:
 
     void OnEnable() override;
     void OnLateFrame() override;
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
 
 private:
     // All that a layout depends on besides the text.
@@ -57,8 +57,9 @@ private:
 
     Setting CurrentSetting() const;
     Vec2 Origin() const;
-    void PaintLetters(Painter& painter, Vec2 origin, float thickening, Color top, Color bottom) const;
+    void PaintLetters(CanvasPainter& painter, Vec2 origin, float thickening, Color top, Color bottom) const;
 
+    std::optional<std::string> fittedText_;
     mutable std::string laidText_;
     mutable Setting laidSetting_;
     mutable TextLayout layout_;

@@ -22,10 +22,9 @@ public:
     static void ArrangeAll();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 protected:
-    // Gives each child a slot, with (0, 0) at the top left of the first.
+    // Gives each child a slot. Only how the slots lie to each other matters.
     virtual std::vector<Rect> Slots(const std::vector<Node*>& children) = 0;
     virtual int FittedAxis() const { return 1; }
     // The subclass's settings, to notice a change by.

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-class Painter;
+class CanvasPainter;
 
 // A component that the canvas takes notice of. It acts within its node's rectangle.
 class Widget : public Component {
@@ -17,7 +17,7 @@ public:
         bool clips = false;
     };
 
-    virtual void Paint(Painter&) {}
+    virtual void Paint(CanvasPainter&) {}
     virtual Effect TreeEffect() const { return {}; }
     virtual bool TakesPointer() const { return false; }
     // Whether it paints all of its rectangle, letting nothing show through.

@@ -24,7 +24,7 @@ struct Brush {
 };
 
 // Gathers the shapes of a frame's interface into as few draws as it can. A widget paints in its node's own space.
-class Painter {
+class CanvasPainter {
 public:
     struct Corner {
         Vec2 position;
@@ -51,7 +51,6 @@ public:
     // The canvas's side.
     void SetView(const View& view) { view_ = view; }
     void Flush();
-    static void CompileShaders();
 
 private:
     struct Vertex {
