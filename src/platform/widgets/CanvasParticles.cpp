@@ -40,7 +40,8 @@ void CanvasParticles::Emit(int count) {
         const Vec2 direction = Direction(Between(angle));
         const Color tint = colors.empty() ? Color::White() : colors[random_.Int(0, static_cast<int>(colors.size()))];
         const float turn = spin == Vec2(0) ? 0 : Between({0, 360});
-        particles_.push_back({position, direction * Between(speed), tint, Between(size), turn, Between(spin), Between(life)});
+        particles_.push_back(
+            {position, direction * Between(speed), tint, Between(size), turn, Between(spin), Between(life)});
     }
     Wake(Phase::Frame);
 }

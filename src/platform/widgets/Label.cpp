@@ -57,7 +57,8 @@ void Label::Paint(CanvasPainter& painter) {
 
     // Layer by layer, so that no letter's outline runs over its neighbour.
     if (shadow != Vec2(0)) {
-        PaintLetters(painter, origin + shadow * layout_.size / size, thickening, shadowColor * fade, shadowColor * fade);
+        PaintLetters(painter, origin + shadow * layout_.size / size, thickening, shadowColor * fade,
+                     shadowColor * fade);
     }
     if (outline > 0) PaintLetters(painter, origin, thickening, outlineColor * fade, outlineColor * fade);
     PaintLetters(painter, origin, 0, color, bottomColor ? *bottomColor * fade : color);

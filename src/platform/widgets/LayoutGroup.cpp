@@ -1,8 +1,7 @@
 #include "platform/widgets/LayoutGroup.h"
 
-#include <utility>
-
 #include <bit>
+#include <utility>
 
 #include "platform/graphics/Enabled.h"
 
@@ -90,7 +89,9 @@ void LayoutGroup::Place(Node& child, const Rect& slot) const {
     child.SetAnchoredPosition(glm::mix(position, child.AnchoredPosition(), Stretches(child)));
 }
 
-std::vector<Rect> RowLayout::Slots(const std::vector<Node*>& children) { return LineUp(children, 0, spacing, alignment); }
+std::vector<Rect> RowLayout::Slots(const std::vector<Node*>& children) {
+    return LineUp(children, 0, spacing, alignment);
+}
 
 std::vector<Rect> ColumnLayout::Slots(const std::vector<Node*>& children) {
     return LineUp(children, 1, spacing, alignment);

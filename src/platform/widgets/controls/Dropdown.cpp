@@ -47,7 +47,9 @@ void Dropdown::Open() {
 
     // It hangs below if there is room, and else stands above.
     const bool below = node().WorldRect().min.y - kGap - rows.Size().y > -Screen::CanvasSize().y / 2;
-    rows.SetAnchor({0.5f, below ? 0 : 1}).SetPivot({0.5f, below ? 1 : 0}).SetAnchoredPosition({0, below ? -kGap : kGap});
+    rows.SetAnchor({0.5f, below ? 0 : 1})
+        .SetPivot({0.5f, below ? 1 : 0})
+        .SetAnchoredPosition({0, below ? -kGap : kGap});
     Tween::Scale(rows.SetLocalScale({1, 0.8f, 1}), 1, kOpenSeconds).Eased(Ease::OutBack).Unscaled();
 }
 

@@ -25,7 +25,8 @@ std::vector<CarouselCell*> CarouselView::VisibleCells() const {
 // The cells form a ring, so an item keeps its cell for as long as it is in the window.
 void CarouselView::Arrange(bool rebind) {
     const int cellCount = static_cast<int>(1 / cellInterval) + 1;
-    while (std::ssize(cells_) < cellCount) OnCellMade(*cells_.emplace_back(Instantiate<CarouselCell>(cellTemplate, &node())));
+    while (std::ssize(cells_) < cellCount)
+        OnCellMade(*cells_.emplace_back(Instantiate<CarouselCell>(cellTemplate, &node())));
 
     const int first = static_cast<int>(std::ceil(position_ - 0.5f / cellInterval));
     for (int index = first; index < first + cellCount; ++index) {

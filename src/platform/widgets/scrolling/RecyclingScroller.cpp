@@ -44,7 +44,9 @@ void RecyclingScroller::OnLateFrame() {
 
 void RecyclingScroller::ShowCellsInSight() {
     const float top = content->AnchoredPosition().y;
-    const auto edgesAbove = [this](float y) { return static_cast<int>(std::ranges::lower_bound(edges_, y) - edges_.begin()); };
+    const auto edgesAbove = [this](float y) {
+        return static_cast<int>(std::ranges::lower_bound(edges_, y) - edges_.begin());
+    };
     const int first = std::max(edgesAbove(top) - 1, 0);
     const int end = std::min(edgesAbove(top + node().Size().y), static_cast<int>(edges_.size()) - 1);
 

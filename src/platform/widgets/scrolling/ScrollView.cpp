@@ -82,7 +82,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
-    if (std::exchange(dragging_, false) && inertia) velocity_ = glm::clamp(event.velocity, -kTopSpeed, kTopSpeed) * Axes();
+    if (std::exchange(dragging_, false) && inertia)
+        velocity_ = glm::clamp(event.velocity, -kTopSpeed, kTopSpeed) * Axes();
 }
 
 void ScrollView::OnWheel(float notches) {
