@@ -1,6 +1,6 @@
-#include "platform/graphics/mesh/MeshBuilder.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/graphics/mesh/MeshBuilder.h"
 
 namespace qv {
 namespace {
@@ -33,17 +33,33 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
         float volume;
     } cases[] = {
         {"sphere", [](auto& b) { b.Sphere(1); }, ball},
-        {"scaled ellipsoid", [](auto& b) { b.Ellipsoid({1, 2, 3}).Scaled(1, 0.5f, 1); }, 3 * ball},
+        {"scaled ellipsoid",
+         [](auto& b) {
+             b.Ellipsoid({1, 2, 3}).Scaled(1, 0.5f, 1);
+         },
+         3 * ball},
         {"capsule", [](auto& b) { b.Capsule(1, 4); }, ball + 2 * kPi},
         {"cylinder", [](auto& b) { b.Cylinder(1, 2); }, 2 * kPi},
         {"bevelled cylinder", [](auto& b) { b.Cylinder(1, 2, 0.1f); }, 2 * kPi},
         {"cone", [](auto& b) { b.Cone(1, 3); }, kPi},
-        {"box", [](auto& b) { b.Box({1, 2, 3}); }, 6},
-        {"slab", [](auto& b) { b.RoundedSlab({4, 1, 2}, 0.3f, 0.05f); }, 8},
+        {"box",
+         [](auto& b) {
+             b.Box({1, 2, 3});
+         },
+         6},
+        {"slab",
+         [](auto& b) {
+             b.RoundedSlab({4, 1, 2}, 0.3f, 0.05f);
+         },
+         8},
         {"box rounded to a ball", [](auto& b) { b.RoundedBox(Vec3(2), 5); }, ball},
         {"torus", [](auto& b) { b.Torus(2, 0.5f); }, kPi * kPi},
         {"arc", [](auto& b) { b.Arc(2, 0.5f, 0, 180); }, kPi * kPi / 2 + ball / 8},
-        {"tube", [](auto& b) { b.Tube({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}, 1); }, ball + 2 * kPi},
+        {"tube",
+         [](auto& b) {
+             b.Tube({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}, 1);
+         },
+         ball + 2 * kPi},
         {"concave outline", [&](auto& b) { b.Extrude(letterL, 2); }, 8},
         {"bevelled outline", [&](auto& b) { b.Extrude(letterL, 2, 0.1f); }, 8},
         {"star", [](auto& b) { b.Star(2, 1, 3); }, 10 * std::sin(kPi / 5)},
@@ -61,9 +77,8 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
 
 TEST(MeshBuilder, ASolidIsScaledThenTurnedThenMovedAndPaintedWhereItEndsUp) {
     MeshBuilder builder;
-    builder.Box(Vec3(1)).At(10, 0, 0).Turned(0, 0, 90).Scaled(4, 2, 1).Painted([](Vec3 place) {
-        return place.x > 10 ? Color::White() : Color::Black();
-    });
+    builder.Box(Vec3(1)).At(10, 0, 0).Turned(0, 0, 90).Scaled(4, 2, 1).Painted(
+        [](Vec3 place) { return place.x > 10 ? Color::White() : Color::Black(); });
     const MeshPtr mesh = builder.Build();
 
     EXPECT_LT(glm::distance(mesh->bounds().center, Vec3(10, 0, 0)), 1e-4f);

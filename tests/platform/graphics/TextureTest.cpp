@@ -1,8 +1,7 @@
-#include "platform/graphics/Texture.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Content.h"
+#include "platform/graphics/Texture.h"
 
 namespace qv {
 namespace {
