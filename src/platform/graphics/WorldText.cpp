@@ -10,6 +10,8 @@ namespace {
 
 // Room beyond the outline for its smoothed edge, in ems.
 constexpr float kFringe = 0.03f;
+// Letters are thickened by this much, to stand out against a moving world.
+constexpr float kWeight = 0.022f;
 
 void AddLayer(Mesh& mesh, const TextLayout& layout, float scale, float outline, const Color& color) {
     Vertex style{.glow = Font::EdgeAt(outline)};
@@ -47,7 +49,7 @@ void WorldText::Submit(DrawList& list) {
     if (outline > 0) {
         AddLayer(mesh, layout, scale, std::min(outline, Font::kMaxOutline), outlineColor * Color::White(color.a));
     }
-    AddLayer(mesh, layout, scale, 0, color);
+    AddLayer(mesh, layout, scale, kWeight, color);
     mesh.Changed();
     list.Add(mesh, *material, node().WorldMatrix());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/motion/Easing.h"
+
 namespace qv {
 
 namespace {
@@ -14,11 +16,6 @@ Vec2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
 Vec3 Spin(const Vec2& point, float turn) {
     const Vec2 heading = Heading((turn - 0.5f) * 2 * kPi);
     return {point.x * heading.y, point.y, -point.x * heading.x};
-}
-
-// The point of a smooth curve through four points that lies between the middle two.
-Vec3 CatmullRom(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float t) {
-    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
 void AddArc(std::vector<Vec2>& profile, const Vec2& centre, float radius, float from, float to, int steps) {
@@ -156,15 +153,10 @@ Solid& MeshBuilder::Arc(float radius, float thickness, float fromDegrees, float 
 Solid& MeshBuilder::Tube(const std::vector<Vec3>& path, float startRadius, float endRadius) {
     if (path.size() < 2) return solids_.emplace_back();
     const int last = static_cast<int>(path.size()) - 1;
-    const int steps = last == 1 ? 1 : std::clamp(detail / last, 1, QuarterSteps());
-    const auto at = [&](int i) { return path[std::clamp(i, 0, last)]; };
+    const int steps = last == 1 ? 1 : std::clamp(detail / last, 2, QuarterSteps());
+    const Path curve(path);
     std::vector<Vec3> centres;
-    for (int i = 0; i < last * steps; ++i) {
-        const int span = i / steps;
-        centres.push_back(
-            CatmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), static_cast<float>(i % steps) / steps));
-    }
-    centres.push_back(path.back());
+    for (int i = 0; i <= last * steps; ++i) centres.push_back(curve.At(static_cast<float>(i) / (last * steps)));
     return Sweep(centres, startRadius, endRadius, std::clamp(detail / 2, 4, 16));
 }
 
