@@ -19,6 +19,7 @@ Settings FindSettings(const HostOptions& options) {
 
 DataFolder::DataFolder(const HostOptions& options) : path_(options.dataFolder) {
     Settings::Current() = FindSettings(options);
+    Settings::Current().content.cacheFolder = path_ + "/cache";
     Prefs::Open(path_);
 }
 

@@ -11,6 +11,7 @@ namespace qv {
 struct Settings {
     struct RemoteContent {
         std::string server;
+        std::string cacheFolder;  // Not in the file: the host puts it in the data folder.
     } content;
 
     // The launcher's developer switches.
