@@ -14,6 +14,7 @@ class RoleHelmet : public Component {
 public:
     Ref<Animator> helmetAnimator;  // Optional.
     Ref<Node> roleEffect;          // Optional.
+    Ref<Node> goRoleParent;        // Where a rider stands on a board.
     std::vector<Ref<Node>> rotationOne;
     std::vector<Ref<Node>> rotationTwo;
     float rotationSpeedOne = 0;  // Degrees a second about the local y axis.

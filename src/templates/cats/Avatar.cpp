@@ -1,0 +1,145 @@
+#include "templates/cats/Avatar.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/contacts/Collider.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/mesh/MeshBuilder.h"
+#include "platform/graphics/particles/ParticleSystem.h"
+#include "platform/scene/Template.h"
+#include "run/avatar/Ball.h"
+#include "run/avatar/DampedChain.h"
+#include "run/avatar/RoleTail.h"
+#include "run/level/TrackMetrics.h"
+#include "templates/cats/CatLook.h"
+#include "templates/cats/CatModel.h"
+#include "templates/kit/Style.h"
+
+namespace qv {
+namespace {
+
+constexpr int kTailLength = 4;
+constexpr int kSoundSources = 3;
+
+// Stays on the track under the cat, and fades as the cat rises, so that it is seen on pads and not over the gaps.
+class GroundShadow : public Component {
+public:
+    void OnLateFrame() override {
+        const Vec3 feet = node().Parent()->Position();
+        const float nearness = feet.y < -0.1f ? 0 : Clamp01(1 - feet.y / 1.3f);
+        node().SetPosition({feet.x, 0.03f, feet.z}).SetRotation(FromEuler({90, 0, 0}));
+        node().SetLocalScale(0.9f + 0.6f * nearness).SetOpacity(nearness);
+    }
+};
+
+void AddShadow(Node& parent) {
+    const auto material =
+        Material::Unlit(kit::kInk.WithAlpha(0.75f), Blend::Alpha, SpriteTexture(ParticleSprite::Glow));
+    AddMesh(parent, "Ball", Mesh::Quad(), material).node().Add<GroundShadow>();
+}
+
+ParticleSystem& AddBurst(Node& parent, std::string name, ParticleSprite sprite, Color color) {
+    auto& burst = parent.AddChild(std::move(name)).SetLocalPosition({0, 0.6f, 0}).Add<ParticleSystem>();
+    return burst.Configure({.burst = 9,
+                            .playOnEnable = false,
+                            .radius = 0.3f,
+                            .lifetime = {0.4f, 0.7f},
+                            .speed = {2.5f, 4.5f},
+                            .size = {0.25f, 0.45f},
+                            .drag = 4,
+                            .startColor = color,
+                            .sprite = sprite,
+                            .blend = Blend::Alpha});
+}
+
+void AddModel(Ball& ball, const CatLook& look) {
+    ball.ballModelObj = ball.node().AddChild("Model");
+    ball.ballRoleObj = ball.ballModelObj->AddChild("Node").SetLocalPosition({0, -TrackMetrics::kStandHeight, 0});
+    ball.ForwardRotateSpeed = 0;
+    ball.goRenderer = ball.goRendererTwo = MakeFurMaterial();
+
+    Node& figure = ball.ballRoleObj->AddChild("Ball01");
+    AddShadow(figure);
+    ball.roleAnimator = AddCatModel(figure, look.name, ball.goRenderer);
+    AddBurst(figure, "Effect", ParticleSprite::Star, kit::kGold);
+}
+
+// A bubble of light while nothing can hurt the cat.
+void AddInvincibility(Node& avatar) {
+    Node& animation = avatar.AddChild("Invincible").AddChild("Animation").SetLocalPosition({0, 0.42f, 0});
+    Node& bubble = animation.AddChild("Bubble");
+    MeshBuilder hoop(32);
+    hoop.Torus(0.86f, 0.022f);
+    for (int i = 0; i < 3; ++i) hoop.Star(0.13f, 0.06f, 0.06f).At(FromEuler({0, 0, 120.f * i}) * Vec3(0, 0.86f, 0));
+    const MeshPtr mesh = hoop.Build();
+    Node& first =
+        AddMesh(bubble.AddChild("Tilt").SetLocalEuler({70, 0, 25}), "Hoop", mesh, Material::Glow(kit::kCyan)).node();
+    Node& second =
+        AddMesh(bubble.AddChild("Tilt").SetLocalEuler({-50, 30, 0}), "Hoop", mesh, Material::Glow(kit::kGold)).node();
+    bubble.SetActive(false);
+
+    auto& animator = animation.Add<Animator>();
+    animator.AddState("Normal").Hidden(bubble);
+    animator.AddState("Chibang", 0.9f)
+        .Shown(bubble)
+        .Roll(first, {{0, 0}, {0.9f, 360, Ease::Linear}})
+        .Roll(second, {{0, 0}, {0.9f, -360, Ease::Linear}})
+        .Looping();
+    animator.AddState("Out", 0.3f)
+        .Shown(bubble)
+        .Scale(bubble, {{0, 1}, {0.3f, 1.7f}})
+        .Opacity(bubble, {{0, 1}, {0.3f, 0}})
+        .Then("Normal");
+}
+
+void AddHitFlash(Node& avatar, const MaterialPtr& fur) {
+    Node& animation = avatar.AddChild("Hit").AddChild("Animation");
+    ParticleSystem& hearts = AddBurst(animation, "Hearts", ParticleSprite::Heart, kit::kRed);
+    auto& animator = animation.Add<Animator>();
+    animator.AddState("Normal");
+    animator.AddState("Hit_1", 0.5f)
+        .At(0, [&hearts] { hearts.Play(); })
+        .Tint([fur](Color color) { fur->SetColor("Color", color); }, {{0, {1, 0.3f, 0.4f}}, {0.5f, Color::White()}});
+}
+
+void AddSounds(Ball& ball) {
+    for (int i = 0; i < kSoundSources; ++i) ball.ass.push_back(ball.node().AddChild("Sound").Add<AudioSource>());
+    // In the order of BaseBall::AudioType.
+    for (const char* sound : {"cat/score0", "cat/score1", "cat/score2", "coin", "cat/jump", "fall"}) {
+        ball.acs.push_back(AudioClip::Load(std::string("Sounds/") + sound + ".wav"));
+    }
+}
+
+RoleTail& AddTail(Node& avatar) {
+    Node& node = avatar.AddChild("Tail").SetLocalPosition({0, -0.1f, -0.1f});
+    auto& tail = node.Add<RoleTail>();
+    tail.rigBuilder = node.Add<DampedChain>();
+    tail.initSpacing = -0.7f;
+    tail.dampPosition = 0.72f;
+    tail.dampRotation = 0.8f;
+    for (int i = 0; i < kTailLength; ++i) {
+        tail.allRoot.push_back(node.AddChild("Anchor"));
+        tail.rigBuilder->links.push_back({tail.allRoot.back()});
+    }
+    return tail;
+}
+
+void BuildAvatar(Node& root, const CatLook& look) {
+    root.name = "Ball";
+    root.Add<SphereCollider>(TrackMetrics::kAvatarRadius).MakeSensor();
+    auto& ball = root.Add<Ball>();
+    AddModel(ball, look);
+    AddInvincibility(root);
+    AddHitFlash(root, ball.goRenderer);
+    AddSounds(ball);
+    ball.roleTail = AddTail(root);
+}
+
+}  // namespace
+
+void RegisterCats() {
+    for (const CatLook& look : kCatLooks) {
+        Templates::Register("Cats/" + std::string(look.name), [&look](Node& root) { BuildAvatar(root, look); });
+    }
+}
+
+}  // namespace qv
