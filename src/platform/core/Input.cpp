@@ -1,5 +1,6 @@
 #include "platform/core/Input.h"
 
+#include <array>
 #include <deque>
 #include <set>
 #include <utility>
@@ -15,6 +16,7 @@ struct PointerEvent {
 // What happens within one step and is then over.
 struct Happenings {
     float wheel = 0;
+    std::array<int, 3> mouseClicks{};
     std::set<Key> keysDown;
     std::string text;
 };
@@ -26,6 +28,7 @@ bool wasHeld = false;
 
 Happenings current;
 Happenings coming;
+std::set<MouseButton> buttonsHeld;
 std::set<Key> keysHeld;
 
 bool keyboardEnabled = false;
@@ -38,6 +41,8 @@ bool PointerHeld() { return held; }
 bool PointerWentDown() { return held && !wasHeld; }
 bool PointerWentUp() { return wasHeld && !held; }
 float Wheel() { return current.wheel; }
+bool MouseHeld(MouseButton button) { return buttonsHeld.contains(button); }
+int MouseClicks(MouseButton button) { return current.mouseClicks.at(static_cast<size_t>(button)); }
 bool KeyHeld(Key key) { return keysHeld.contains(key); }
 bool KeyWentDown(Key key) { return current.keysDown.contains(key); }
 const std::string& TypedText() { return current.text; }
@@ -50,6 +55,15 @@ void PushPointerDown(Vec2 position) { pointerEvents.push_back({PointerEvent::Dow
 void PushPointerMove(Vec2 position) { pointerEvents.push_back({PointerEvent::Move, position}); }
 void PushPointerUp() { pointerEvents.push_back({PointerEvent::Up, {}}); }
 void PushWheel(float notches) { coming.wheel += notches; }
+
+void PushMouseButton(MouseButton button, bool down, int clicks) {
+    if (down) {
+        coming.mouseClicks.at(static_cast<size_t>(button)) = clicks;
+        buttonsHeld.insert(button);
+    } else {
+        buttonsHeld.erase(button);
+    }
+}
 
 void PushKey(Key key, bool down) {
     if (down && keyboardEnabled) {

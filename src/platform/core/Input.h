@@ -18,6 +18,11 @@ bool PointerWentUp();
 // Notches of the mouse wheel, positive away from the player.
 float Wheel();
 
+// The whole mouse, for developers' tools. The clicks are 0 unless the button went down in this step; 2 is a double click.
+enum class MouseButton { Primary, Secondary, Middle };
+bool MouseHeld(MouseButton button);
+int MouseClicks(MouseButton button);
+
 bool KeyHeld(Key key);
 bool KeyWentDown(Key key);
 // UTF-8.
@@ -35,6 +40,7 @@ void PushPointerDown(Vec2 position);
 void PushPointerMove(Vec2 position);
 void PushPointerUp();
 void PushWheel(float notches);
+void PushMouseButton(MouseButton button, bool down, int clicks = 1);
 void PushKey(Key key, bool down);
 void PushText(std::string_view text);
 

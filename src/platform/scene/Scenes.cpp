@@ -18,6 +18,8 @@ struct Registered {
 struct SceneList {
     std::vector<Registered> registered;
     Ref<Node> active;
+    Event<std::string> loaded;
+    Event<std::string> unloaded;
 };
 
 int IndexOf(std::string_view name) {
@@ -44,6 +46,7 @@ Node& Scenes::LoadNow(const std::string& name) {
     Node& scene = World().AddChild(name);
     if (const int index = IndexOf(name); index >= 0) {
         Lifecycle::Build([&] { Immortal<SceneList>().registered[index].build(scene); });
+        Loaded()(name);
     } else {
         Log::Error("There is no scene {}", name);
     }
@@ -66,6 +69,7 @@ std::shared_ptr<const SceneOperation> Scenes::LoadAdditive(const std::string& na
 std::shared_ptr<const SceneOperation> Scenes::Unload(Node& scene) {
     auto operation = std::make_shared<SceneOperation>();
     scene.Destroy();
+    Unloaded()(scene.name);
     // Destruction comes at the end of a step, and the request may have come between two.
     Defer({Forever(), [operation] { *operation = {1, true}; }}, 2);
     return operation;
@@ -76,6 +80,10 @@ void Scenes::UnloadAll() {
     for (Node* scene : World().Children() | std::views::reverse) scene->Destroy();
     Lifecycle::DestroyDoomed();
 }
+
+Event<std::string>& Scenes::Loaded() { return Immortal<SceneList>().loaded; }
+
+Event<std::string>& Scenes::Unloaded() { return Immortal<SceneList>().unloaded; }
 
 Node* Scenes::Find(std::string_view name) {
     for (Node* scene : World().Children() | std::views::reverse) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Callback.h"
 #include "platform/scene/Template.h"
 
 namespace qv {
@@ -28,6 +29,10 @@ public:
     static std::shared_ptr<const SceneOperation> LoadAdditive(const std::string& name);
     static std::shared_ptr<const SceneOperation> Unload(Node& scene);
     static void UnloadAll();
+
+    // Each is told the scene's name.
+    static Event<std::string>& Loaded();
+    static Event<std::string>& Unloaded();
 
     // The most recently loaded scene of that name, or null.
     static Node* Find(std::string_view name);

@@ -11,7 +11,7 @@
 namespace qv {
 
 class Node;
-class Sprite;
+struct Sprite;
 
 // What one showing earned, in millionths of the currency.
 struct AdValue {

@@ -24,6 +24,5 @@ void Send(const std::string& event, const Parameters& properties = {});
 std::string CurrentSong();
 // The number of the song's row in the song table; 0 if it has none.
 int LevelId(const std::string& song);
-bool IsInstallDay();
 
 }  // namespace qv::AnalyticsUtility

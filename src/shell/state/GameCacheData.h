@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     std::string playLevelType;  // How the current level was entered, for analytics.
     int levelQuitvalue = 0;     // And how it was left.
     DateTime levelInTime;
-    DateTime lastInterstitialTime;
+    std::optional<DateTime> lastInterstitialTime;
     int starCrownCount = 0;  // Stars of the current run; once they are stored, the gain over the former best.
     std::string nextPlayMusicInfoItemID;
     bool isMusicDisable = false;  // The last song that was asked for had to be replaced by the guide song.
@@ -127,6 +128,15 @@ public:
     // No banner shows before the guide song has a star.
     void ShowBanner(const std::string& adsType, const std::string& levelname);
     void HideBanner();
+    // Interstitials keep 30 seconds apart, counted from the request that `InterstitialDisplayed` notes.
+    bool InterstitialInCD() const;
+    void InterstitialDisplayed();
+
+    // All that this player's advertisements have earned, in US dollars. `SetAf_iaa_revenue` adds an impression and
+    // reports the milestones that it passes.
+    float GetAdRevenue() const;
+    void SetAdRevenue(float total);
+    void SetAf_iaa_revenue(double revenue);
 
     void SetFailNumber() { ++failNumber; }
     bool IsShowChallengeLevel();
