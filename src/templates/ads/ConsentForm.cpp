@@ -1,0 +1,37 @@
+#include "templates/ads/ConsentForm.h"
+
+#include "platform/scene/Scenes.h"
+#include "templates/ads/AdLayers.h"
+#include "templates/kit/Kit.h"
+#include "texts/ads.h"
+
+namespace qv {
+namespace {
+
+void BuildConsentForm(Node& root, const Callback<bool>& answered) {
+    MakeOverlay(root, "ConsentForm", AdLayer::Consent);
+    Node& card = kit::Popup(root, Text::ConsentTitle, {920, 1040});
+    kit::Glow(card, kit::kCyan.WithAlpha(0.5f), {0, 280}, 420);
+    kit::Bob(kit::Icon(card, "mascot", "cat", {0, 280}, 230).node(), 8);
+    kit::Icon(card, "lock", "lock", {110, 200}, 110);
+    kit::Label(card, "question", Text::ConsentQuestion, kit::Body.Sized(46).Plain().Wrapped(), {0, 20}, {800, 200});
+    kit::Label(card, "detail", Text::ConsentDetail, kit::Hint.Sized(34).Wrapped(), {0, -170}, {780, 140});
+
+    // Refusing is as easy as agreeing.
+    const auto answer = [&](std::string name, int text, kit::ButtonStyle style, float x, bool agreed) {
+        kit::Button(card, std::move(name), text, style, {x, -380}, {400, 140}).onClick.Add(root, [&root, answered, agreed] {
+            Dismiss(&root);
+            answered(agreed);
+        });
+    };
+    answer("refuseButton", Text::ConsentRefuse, kit::Cyan, -212, false);
+    answer("agreeButton", Text::ConsentAgree, kit::Go, 212, true);
+}
+
+}  // namespace
+
+void ShowConsentForm(Callback<bool> answered) {
+    Instantiate([&](Node& root) { BuildConsentForm(root, answered); }, &Scenes::First());
+}
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+
+class Node;
+
+void BuildFPSLabel(Node& root);
+
+}  // namespace qv
