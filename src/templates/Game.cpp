@@ -1,6 +1,8 @@
 #include "templates/Game.h"
 
 #include "platform/scene/Scenes.h"
+#include "services/device/FPSLabel.h"
+#include "templates/ads/FrameRateOverlay.h"
 #include "templates/launch/LaunchScene.h"
 
 namespace qv {
@@ -9,7 +11,10 @@ void StartGame() {
     // The launch scene comes first: the scene switcher knows it by its build index, 0.
     Scenes::Register("Launch", BuildLaunchScene);
 
+    Templates::Register(FPSLabel::kTemplate, BuildFPSLabel);
+
     Scenes::LoadNow("Launch");
+    FPSLabelStarter::OnAfterSceneLoadRuntimeMethod();
 }
 
 }  // namespace qv

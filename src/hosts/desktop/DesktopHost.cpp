@@ -53,7 +53,9 @@ void DesktopHost::HandleEvents() {
         if (event.type == SDL_QUIT) quitting_ = true;  // Also what SDL makes of SIGTERM and SIGINT.
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
         ForwardInput(event, window_);
+        services_.HandleEvent(event);
     }
+    services_.Poll();
 }
 
 void DesktopHost::HandleWindowEvent(const SDL_WindowEvent& event) {

@@ -4,6 +4,7 @@
 #include "hosts/common/Stopwatch.h"
 #include "hosts/desktop/GameWindow.h"
 #include "hosts/desktop/SoundOutput.h"
+#include "hosts/desktop/services/DesktopServices.h"
 
 namespace qv {
 
@@ -27,6 +28,7 @@ private:
     DataFolder data_;
     GameWindow window_;
     SoundOutput sound_{realTime_};
+    DesktopServices services_{data_.path()};
     double frameTime_ = 0;
     double nextFrameTime_ = 0;
     bool minimised_ = false;

@@ -7,7 +7,9 @@ namespace qv {
 namespace {
 
 void ForwardButton(const SDL_MouseButtonEvent& button, const GameWindow& window) {
-    const auto push = [&](Input::MouseButton which) { Input::PushMouseButton(which, button.state == SDL_PRESSED, button.clicks); };
+    const auto push = [&](Input::MouseButton which) {
+        Input::PushMouseButton(which, button.state == SDL_PRESSED, button.clicks);
+    };
     if (button.button == SDL_BUTTON_RIGHT) push(Input::MouseButton::Secondary);
     if (button.button == SDL_BUTTON_MIDDLE) push(Input::MouseButton::Middle);
     if (button.button != SDL_BUTTON_LEFT) return;

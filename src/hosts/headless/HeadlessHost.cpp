@@ -5,6 +5,7 @@
 
 #include "hosts/common/Stopwatch.h"
 #include "hosts/headless/OffscreenWindow.h"
+#include "hosts/headless/services/ScriptedServices.h"
 #include "platform/Engine.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
@@ -22,6 +23,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options) : options_(options), 
     Random::Seed(options.seed);
     Screen::SetWindowSize(options.size.width, options.size.height);
     Screen::SetRefreshRate(options.fps);
+    services_ = std::make_unique<ScriptedServices>(options);
     StartGame();
 }
 

@@ -9,6 +9,7 @@
 namespace qv {
 
 class OffscreenWindow;
+class ScriptedServices;
 
 // Runs the real game with no window, sound device or real time: frames come when asked for, and so does drawing. The
 // game starts when the host is made, and quits as the player would when it is destroyed.
@@ -29,6 +30,7 @@ public:
     void Draw();
 
     const HeadlessOptions& options() const { return options_; }
+    ScriptedServices& services() { return *services_; }
 
     // If set, is told after every frame how long its logic really took.
     std::function<void(double milliseconds)> afterFrame;
@@ -37,6 +39,7 @@ private:
     HeadlessOptions options_;
     DataFolder data_;
     std::unique_ptr<OffscreenWindow> window_;
+    std::unique_ptr<ScriptedServices> services_;
 };
 
 }  // namespace qv

@@ -48,6 +48,9 @@ HeadlessOptions HeadlessOptions::Parse(const std::vector<std::string>& arguments
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 1000));
     app.add_option("--ads", options.ads, "How advertisements behave")
         ->check(CLI::IsMember({"ready", "skip", "fail", "none"}));
+    app.add_flag("--house-ads", options.houseAds, "Shows the desktop's advertisements, which wait to be closed");
+    app.add_flag("--consent-form", options.consentForm, "Shows the consent form, which waits for an answer");
+    app.add_option("--notification", options.launchNotification, "Starts as if this notification had been tapped");
     app.add_option("--content", options.contentFolder, "In place of the built content")->check(CLI::ExistingDirectory);
     app.add_option("--size", size, "The window in pixels, as 540x1170")
         ->delimiter('x')

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct HeadlessOptions : HostOptions {
     std::uint64_t seed = 1;
     int fps = 60;
     std::string ads = "ready";
+    bool houseAds = false;
+    bool consentForm = false;
+    std::optional<int> launchNotification;
     std::string contentFolder;
     Viewport size;
 

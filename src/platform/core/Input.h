@@ -18,7 +18,8 @@ bool PointerWentUp();
 // Notches of the mouse wheel, positive away from the player.
 float Wheel();
 
-// The whole mouse, for developers' tools. The clicks are 0 unless the button went down in this step; 2 is a double click.
+// The whole mouse, for developers' tools. The clicks are 0 unless the button went down in this step; 2 is a double
+// click.
 enum class MouseButton { Primary, Secondary, Middle };
 bool MouseHeld(MouseButton button);
 int MouseClicks(MouseButton button);

@@ -11,7 +11,8 @@ void ADUtility::OnCreate() { Instance = this; }
 
 void ADUtility::InitAD() {
     if (!Utilitys::IsRu()) {
-        ConsentService::Get().UpdateInformation({.underAgeOfConsent = false}, {this, [this](const auto& error) { OnConsentInfoUpdated(error); }});
+        ConsentService::Get().UpdateInformation({.underAgeOfConsent = false},
+                                                {this, [this](const auto& error) { OnConsentInfoUpdated(error); }});
         MobileAds::Get().ListenToAppState({this, [this](auto state) { OnAppStateChanged(state); }});
     }
     AdMediation& mediation = AdMediation::Get();

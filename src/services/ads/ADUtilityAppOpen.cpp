@@ -1,12 +1,12 @@
 #include "platform/core/Log.h"
 #include "platform/settings/Settings.h"
+#include "run/controller/GameControllerForRuntime.h"
 #include "services/ads/ADUtility.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "services/revenue/AdRevenue.h"
 #include "shell/language/Utilitys.h"
-#include "shell/state/GameCacheData.h"
 #include "shell/loading/LoadingUIPanel.h"
-#include "run/controller/GameControllerForRuntime.h"
+#include "shell/state/GameCacheData.h"
 
 namespace qv {
 namespace {
@@ -15,7 +15,8 @@ constexpr double kSecondsUsable = 4 * 60 * 60;
 
 // The launch's loading screen stays up until the level controller hears this.
 void EndLaunchWait() {
-    if (auto* controller = dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Pointer())) controller->openAD = true;
+    if (auto* controller = dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Pointer()))
+        controller->openAD = true;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void ADUtility::OnPause(bool paused) {
 void ADUtility::LoadOpenAd() {
     appOpenAd.reset();
     Log::Debug("Loading the app open ad.");
-    MobileAds::Get().LoadAppOpen(Settings::Current().ads.directAppOpenUnitId, {this, [this](auto ad) { OnOpenAdLoaded(std::move(ad)); }});
+    MobileAds::Get().LoadAppOpen(Settings::Current().ads.directAppOpenUnitId,
+                                 {this, [this](auto ad) { OnOpenAdLoaded(std::move(ad)); }});
 }
 
 void ADUtility::OnOpenAdLoaded(std::shared_ptr<AppOpenAd> ad) {

@@ -38,9 +38,9 @@ void ADUtility::OnConsentFormDone(const std::optional<std::string>& formError) {
     MonitorConsentString();
     if (!ConsentService::Get().CanRequestAds()) return;
     MobileAds::Get().Start({this, [this] {
-        Log::Debug("Initialization complete.");
-        LoadOpenAd();
-    }});
+                                Log::Debug("Initialization complete.");
+                                LoadOpenAd();
+                            }});
 }
 
 // Nothing waits for the vendor list: the consent is handed on whenever it arrives.
@@ -49,8 +49,9 @@ void ADUtility::MonitorConsentString() {
     Log::Debug("TCF String : {}", consent);
     if (consent.empty()) return;
     ConsentService::Get().FetchVendorList({this, [consent](const std::optional<std::string>& list) {
-        SecondAnalytics::Get().SetAdStorageConsent(GrantsAdStorage(consent, list));
-    }});
+                                               SecondAnalytics::Get().SetAdStorageConsent(
+                                                   GrantsAdStorage(consent, list));
+                                           }});
 }
 
 }  // namespace qv

@@ -3,8 +3,8 @@
 #include "platform/motion/Tween.h"
 #include "services/ads/ADUtility.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
 #include "shell/startup/Launch.h"
+#include "shell/state/GameCacheData.h"
 
 namespace qv {
 namespace {
@@ -48,9 +48,12 @@ void ADUtility::SetUpRewarded() {
 
 void ADUtility::LoadRewardedAd() { AdMediation::Get().Load(Unit(AdKind::Rewarded)); }
 
-bool ADUtility::IsRewardeAdCanShow() const { return !fullScreenAdUp_ && AdMediation::Get().IsReady(Unit(AdKind::Rewarded)); }
+bool ADUtility::IsRewardeAdCanShow() const {
+    return !fullScreenAdUp_ && AdMediation::Get().IsReady(Unit(AdKind::Rewarded));
+}
 
-void ADUtility::ShowRewardedAd(RewardADScene scene, RewardHandler onDisplay, RewardHandler onDisplayFilail, RewardHandler onHide, RewardHandler onRewarded) {
+void ADUtility::ShowRewardedAd(RewardADScene scene, RewardHandler onDisplay, RewardHandler onDisplayFilail,
+                               RewardHandler onHide, RewardHandler onRewarded) {
     if (!IsRewardeAdCanShow()) return onDisplayFilail(scene);
     BeginFullScreenAd();
     CurRewardScene = scene;
@@ -97,9 +100,12 @@ void ADUtility::LoadInterstitial() {
     if (GameCacheData::Instance->AdDisableData == 0) AdMediation::Get().Load(Unit(AdKind::Interstitial));
 }
 
-bool ADUtility::IsInterstitialCanShow() const { return !fullScreenAdUp_ && AdMediation::Get().IsReady(Unit(AdKind::Interstitial)); }
+bool ADUtility::IsInterstitialCanShow() const {
+    return !fullScreenAdUp_ && AdMediation::Get().IsReady(Unit(AdKind::Interstitial));
+}
 
-void ADUtility::ShowInterstitial(InterstitialADScene scene, InterstitialHandler onDisplay, InterstitialHandler onDisplayFilail, InterstitialHandler onHide) {
+void ADUtility::ShowInterstitial(InterstitialADScene scene, InterstitialHandler onDisplay,
+                                 InterstitialHandler onDisplayFilail, InterstitialHandler onHide) {
     if (!IsInterstitialCanShow()) return onDisplayFilail(scene);
     BeginFullScreenAd();
     CurInterstitialScene = scene;

@@ -35,7 +35,8 @@ void AdmobNative::HideNativeAD() {
 
 // A load that fails just leaves the view hidden.
 void AdmobNative::Requestnative() {
-    MobileAds::Get().LoadNative(Settings::Current().ads.nativeUnitId, {this, [this](auto ad) { HandleOnUnifiedNativeAdLoaded(std::move(ad)); }}, {});
+    MobileAds::Get().LoadNative(Settings::Current().ads.nativeUnitId,
+                                {this, [this](auto ad) { HandleOnUnifiedNativeAdLoaded(std::move(ad)); }}, {});
 }
 
 void AdmobNative::HandleOnUnifiedNativeAdLoaded(std::shared_ptr<NativeAd> ad) {

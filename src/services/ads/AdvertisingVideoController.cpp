@@ -3,8 +3,8 @@
 #include "services/ads/ADUtility.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/startup/GameManager.h"
-#include "shell/state/GameCacheData.h"
 #include "shell/startup/Launch.h"
+#include "shell/state/GameCacheData.h"
 #include "ui/hud/InternalUIController.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 
@@ -32,7 +32,8 @@ void SetInterstitialOnScreen(bool onScreen) {
 }
 
 void TrackInterstitialShown(const std::string& name) {
-    AnalyticsUtility::Track_Ads_Interstitial(name, GameCacheData::Instance->PlayerPlayMusicID(), GameManager::IsInstallDay());
+    AnalyticsUtility::Track_Ads_Interstitial(name, GameCacheData::Instance->PlayerPlayMusicID(),
+                                             GameManager::IsInstallDay());
     AnalyticsUtility::UserAdd_InterAdsNum();
 }
 
@@ -53,7 +54,8 @@ void AdvertisingVideoController::OnCreate() { Instance = this; }
 
 void AdvertisingVideoController::Play(const RewardedVideo& video) {
     Instance->PlayAdvertisingDataTrack(video.adsType, video.needed, video.watched);
-    Instance->PlayAdvertising(video.scene, video.rewarded, video.notReady, video.displayed, video.hidden, video.displayFailed);
+    Instance->PlayAdvertising(video.scene, video.rewarded, video.notReady, video.displayed, video.hidden,
+                              video.displayFailed);
 }
 
 void AdvertisingVideoController::PlayAdvertisingDataTrack(const std::string& type, int needed, int watched) {
@@ -62,7 +64,8 @@ void AdvertisingVideoController::PlayAdvertisingDataTrack(const std::string& typ
     adsNumNow = watched + 1;
 }
 
-void AdvertisingVideoController::PlayAdvertising(RewardADScene scene, Callback<> rewards, Callback<> filail, Callback<> display, Callback<> hide, Callback<> displayFilail) {
+void AdvertisingVideoController::PlayAdvertising(RewardADScene scene, Callback<> rewards, Callback<> filail,
+                                                 Callback<> display, Callback<> hide, Callback<> displayFilail) {
     if (Launch::IsDebug()) {
         rewards();
         HideLoad();
@@ -95,10 +98,12 @@ void AdvertisingVideoController::PlayAdvertising(RewardADScene scene, Callback<>
         rewards();
         adsType.clear();
     };
-    ads.ShowRewardedAd(scene, {this, [display](RewardADScene) { display(); }}, endingWith(displayFilail), endingWith(hide), {this, payReward});
+    ads.ShowRewardedAd(scene, {this, [display](RewardADScene) { display(); }}, endingWith(displayFilail),
+                       endingWith(hide), {this, payReward});
 }
 
-void AdvertisingVideoController::PlayInsetScreenAdvertising(InterstitialADScene scene, const std::string& name, Callback<> insetScreenReward) {
+void AdvertisingVideoController::PlayInsetScreenAdvertising(InterstitialADScene scene, const std::string& name,
+                                                            Callback<> insetScreenReward) {
     GameCacheData& store = *GameCacheData::Instance;
     if (Launch::IsDebug()) {
         SetInterstitialOnScreen(false);

@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsUtility.h"
 
-#include "platform/settings/Settings.h"
 #include "platform/services/Attribution.h"
+#include "platform/settings/Settings.h"
 #include "services/analytics/AppsFlyerUtility.h"
 #include "services/analytics/Reporting.h"
 #include "shell/state/GameCacheData.h"

@@ -30,10 +30,16 @@ void AppsFlyerUtility::onConversionDataSuccess(const std::string& conversionData
     if (entries.contains("af_status")) AnalyticsUtility::UserSet_Latest_Source(entries.at("af_status"));
 }
 
-void AppsFlyerUtility::onConversionDataFail(const std::string& error) { Attribution::Get().DebugLog("didReceiveConversionDataWithError", error); }
+void AppsFlyerUtility::onConversionDataFail(const std::string& error) {
+    Attribution::Get().DebugLog("didReceiveConversionDataWithError", error);
+}
 
-void AppsFlyerUtility::onAppOpenAttribution(const std::string& attributionData) { Attribution::Get().DebugLog("onAppOpenAttribution", attributionData); }
+void AppsFlyerUtility::onAppOpenAttribution(const std::string& attributionData) {
+    Attribution::Get().DebugLog("onAppOpenAttribution", attributionData);
+}
 
-void AppsFlyerUtility::onAppOpenAttributionFailure(const std::string& error) { Attribution::Get().DebugLog("onAppOpenAttributionFailure", error); }
+void AppsFlyerUtility::onAppOpenAttributionFailure(const std::string& error) {
+    Attribution::Get().DebugLog("onAppOpenAttributionFailure", error);
+}
 
 }  // namespace qv

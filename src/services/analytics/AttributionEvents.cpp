@@ -39,7 +39,9 @@ void AppsFlyerTrack_AdRewardAD() {
     AppsFlyerTrack_AdRewardADNumber();
 }
 
-void AppsFlyerTrack_AdRewardADNumber() { EscalateMilestone("af_AdRewardAD", GameCacheData::Instance->AdRewardADNumber, {25, 40, 80}); }
+void AppsFlyerTrack_AdRewardADNumber() {
+    EscalateMilestone("af_AdRewardAD", GameCacheData::Instance->AdRewardADNumber, {25, 40, 80});
+}
 
 void AppsFlyerTrack_InsertionADs() {
     if (isEscalationAF) GameCacheData::Instance->InsertionADsNumber += 1;
@@ -48,7 +50,8 @@ void AppsFlyerTrack_InsertionADs() {
 }
 
 void AppsFlyerTrack_InsertionADsNumber() {
-    EscalateMilestone("af_InsertionADs", GameCacheData::Instance->InsertionADsNumber, {25, 30, 35, 40, 50, 80, 100, 150});
+    EscalateMilestone("af_InsertionADs", GameCacheData::Instance->InsertionADsNumber,
+                      {25, 30, 35, 40, 50, 80, 100, 150});
 }
 
 void AppsFlyerTrack_levelwin() { Escalate("af_levelwin"); }

@@ -1,10 +1,10 @@
 #include "platform/assets/AssetError.h"
 #include "platform/core/Clock.h"
+#include "run/controller/BaseGameController.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "services/analytics/Reporting.h"
-#include "run/controller/BaseGameController.h"
-#include "shell/state/GameCacheData.h"
 #include "shell/startup/GameManager.h"
+#include "shell/state/GameCacheData.h"
 #include "ui/hud/InternalUIController.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 
@@ -57,41 +57,93 @@ void Track_Level_In(const std::string& name, bool, const std::string& inType, co
     SetSuperProperty("levelin", store.GameLevelInSumNumber.Get());
     UpdateLevelsWon();
     GameMode(mode);
-    Send("Level_In", {{"Name", name}, {"InType", inType}, {"LastName", store.LastNameID.Get()}, {"Times", Starts(name)}, {"SkinUse", SkinInUse()}, {"IsDailyFirst", store.GetLevelInDailyFirstTime()}, {"IsFirst", isFirst}});
+    Send("Level_In", {{"Name", name},
+                      {"InType", inType},
+                      {"LastName", store.LastNameID.Get()},
+                      {"Times", Starts(name)},
+                      {"SkinUse", SkinInUse()},
+                      {"IsDailyFirst", store.GetLevelInDailyFirstTime()},
+                      {"IsFirst", isFirst}});
 }
 
 void Track_Level_Start(const std::string& name, bool) {
-    Send("Level_Start", {{"Name", name}, {"SkinUse", SkinInUse()}, {"InType", Store().playLevelType}, {"Times", Starts(name)}});
+    Send("Level_Start",
+         {{"Name", name}, {"SkinUse", SkinInUse()}, {"InType", Store().playLevelType}, {"Times", Starts(name)}});
 }
 
 void Track_Level_Quit(const std::string& name, int type, const std::string& inType) {
     Store().levelQuitvalue = type;
     const int duration = static_cast<int>((Clock::Now() - Store().levelInTime).seconds);
-    Send("Level_Quit", {{"Name", name}, {"Type", type}, {"InType", inType}, {"Times", Starts(name)}, {"Energy", HeartsStanding()}, {"Duration", duration}, {"Star", StarsReached()}});
+    Send("Level_Quit", {{"Name", name},
+                        {"Type", type},
+                        {"InType", inType},
+                        {"Times", Starts(name)},
+                        {"Energy", HeartsStanding()},
+                        {"Duration", duration},
+                        {"Star", StarsReached()}});
 }
 
-void Track_Level_Victory(const std::string& name, int star, int scores, int revive, int energy, bool isEnergy, int duration, bool isFirst) {
+void Track_Level_Victory(const std::string& name, int star, int scores, int revive, int energy, bool isEnergy,
+                         int duration, bool isFirst) {
     UpdateLevelsWon();
-    Send("Level_Victory", {{"Name", name}, {"Star", star}, {"Times", Starts(name)}, {"Energy", energy}, {"IsEnergy", isEnergy}, {"Duration", duration}, {"Scores", scores}, {"Revive", revive}, {"InType", Store().playLevelType}, {"IsFirst", isFirst}, {"SkinUse", SkinInUse()}});
+    Send("Level_Victory", {{"Name", name},
+                           {"Star", star},
+                           {"Times", Starts(name)},
+                           {"Energy", energy},
+                           {"IsEnergy", isEnergy},
+                           {"Duration", duration},
+                           {"Scores", scores},
+                           {"Revive", revive},
+                           {"InType", Store().playLevelType},
+                           {"IsFirst", isFirst},
+                           {"SkinUse", SkinInUse()}});
 }
 
-void Track_Level_Fail(const std::string& name, float rate, int type, int score, int revive, int star, int energy, bool isEnergy, int duration) {
+void Track_Level_Fail(const std::string& name, float rate, int type, int score, int revive, int star, int energy,
+                      bool isEnergy, int duration) {
     UpdateLevelsWon();
-    Send("Level_Fail", {{"Name", name}, {"Star", star}, {"Times", Starts(name)}, {"Energy", energy}, {"IsEnergy", isEnergy}, {"Duration", duration}, {"Rate", rate}, {"Type", type}, {"Scores", score}, {"Revive", revive}, {"InType", Store().playLevelType}, {"SkinUse", SkinInUse()}});
+    Send("Level_Fail", {{"Name", name},
+                        {"Star", star},
+                        {"Times", Starts(name)},
+                        {"Energy", energy},
+                        {"IsEnergy", isEnergy},
+                        {"Duration", duration},
+                        {"Rate", rate},
+                        {"Type", type},
+                        {"Scores", score},
+                        {"Revive", revive},
+                        {"InType", Store().playLevelType},
+                        {"SkinUse", SkinInUse()}});
 }
 
-void Track_Level_MIss(const std::string& name, int star, int energy, bool isEnergy, int duration, int rate, int type, bool isDouble, int missTimes, const std::string& inType) {
-    Send("Level_MIss", {{"Name", name}, {"Star", star}, {"Times", Starts(name)}, {"Energy", energy}, {"IsEnergy", isEnergy}, {"Duration", duration}, {"Rate", rate}, {"Type", type}, {"IsDouble", isDouble}, {"MissTimes", missTimes}, {"InType", inType}});
+void Track_Level_MIss(const std::string& name, int star, int energy, bool isEnergy, int duration, int rate, int type,
+                      bool isDouble, int missTimes, const std::string& inType) {
+    Send("Level_MIss", {{"Name", name},
+                        {"Star", star},
+                        {"Times", Starts(name)},
+                        {"Energy", energy},
+                        {"IsEnergy", isEnergy},
+                        {"Duration", duration},
+                        {"Rate", rate},
+                        {"Type", type},
+                        {"IsDouble", isDouble},
+                        {"MissTimes", missTimes},
+                        {"InType", inType}});
 }
 
-void Track_Level_Revive(const std::string& name, const std::string& type, bool) { Send("Level_Revive", {{"Name", name}, {"ReviveType", type}}); }
+void Track_Level_Revive(const std::string& name, const std::string& type, bool) {
+    Send("Level_Revive", {{"Name", name}, {"ReviveType", type}});
+}
 
 void Track_Settle_Quit(const std::string& name, const std::string& type, const std::string& inType, bool) {
     Send("Settle_Quit", {{"Name", name}, {"SqType", type}, {"InType", inType}});
 }
 
-void Track_Leave_Game(bool, int duration, const std::string& name, int type, const std::string& page, bool, bool isFirstLeave) {
-    Send("Leave_Game", {{"Duration", duration}, {"Name", name}, {"Type", type}, {"IsFirstLeave", isFirstLeave}, {"Leave_Page", page}});
+void Track_Leave_Game(bool, int duration, const std::string& name, int type, const std::string& page, bool,
+                      bool isFirstLeave) {
+    Send(
+        "Leave_Game",
+        {{"Duration", duration}, {"Name", name}, {"Type", type}, {"IsFirstLeave", isFirstLeave}, {"Leave_Page", page}});
 }
 
 void Track_Loading(int time, const std::string& ctype) {
@@ -102,10 +154,16 @@ void Track_Loading(int time, const std::string& ctype) {
 }
 
 void Track_Resource_Update(int state, int type, const std::string& name, std::int64_t size, const AssetError* error) {
-    const AssetError failure = error ? *error : AssetError{};
+    Parameters properties{{"State", state},
+                          {"Type", type},
+                          {"Name", name},
+                          {"Size", size},
+                          {"ErrorCode", -1},
+                          {"ErrorMessage", error ? error->message : ""},
+                          {"ErrorUrl", error ? error->url : ""}};
     // The code is a long only where it is a server's answer.
-    const Parameter::Value code = failure.url.empty() ? Parameter::Value(-1) : Parameter::Value(failure.code);
-    Send("Resource_Update", {{"State", state}, {"Type", type}, {"Name", name}, {"Size", size}, {"ErrorCode", code}, {"ErrorMessage", failure.message}, {"ErrorUrl", failure.url}});
+    if (error && !error->url.empty()) SetParameter(properties, "ErrorCode", error->code);
+    Send("Resource_Update", properties);
 }
 
 }  // namespace qv::AnalyticsUtility

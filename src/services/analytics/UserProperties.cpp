@@ -3,8 +3,8 @@
 #include "platform/services/Device.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "services/analytics/Reporting.h"
-#include "shell/startup/GameManager.h"
 #include "services/device/TzNative.h"
+#include "shell/startup/GameManager.h"
 #include "shell/state/GameCacheData.h"
 
 namespace qv::AnalyticsUtility {
@@ -13,9 +13,13 @@ namespace {
 using Vantelo::Kv::GameManager;
 using Operation = EventAnalytics::UserOperation;
 
-void SetOnce(const std::string& key, Parameter::Value value) { EventAnalytics::Get().UpdateUser(Operation::SetOnce, {{key, std::move(value)}}); }
+void SetOnce(const std::string& key, Parameter::Value value) {
+    EventAnalytics::Get().UpdateUser(Operation::SetOnce, {{key, std::move(value)}});
+}
 
-void Set(const std::string& key, Parameter::Value value) { EventAnalytics::Get().UpdateUser(Operation::Set, {{key, std::move(value)}}); }
+void Set(const std::string& key, Parameter::Value value) {
+    EventAnalytics::Get().UpdateUser(Operation::Set, {{key, std::move(value)}});
+}
 
 void Add(const std::string& key, int amount) { EventAnalytics::Get().UpdateUser(Operation::Add, {{key, amount}}); }
 

@@ -25,27 +25,35 @@ constexpr Reminder kReminders[] = {
     {19, pushContentThree, "icon_2"},
 };
 
-DateTime TodayAt(int hour, int minute = 0, int second = 0) { return Clock::Now().Midnight().AddSeconds(hour * 3600 + minute * 60 + second); }
+DateTime TodayAt(int hour, int minute = 0, int second = 0) {
+    return Clock::Now().Midnight().AddSeconds(hour * 3600 + minute * 60 + second);
+}
 
 }  // namespace
 
 void AndroidNotificationSender::Init() {
     if (std::exchange(_isInitialized, true)) return;
-    Instantiate([](Node& root) {
-        root.name = "NotificationBehaviour";
-        root.Add<NotificationSender>();
-    }, &Scenes::First());
+    Instantiate(
+        [](Node& root) {
+            root.name = "NotificationBehaviour";
+            root.Add<NotificationSender>();
+        },
+        &Scenes::First());
 }
 
 void AndroidNotificationSender::RegisterContent() {
     for (const Reminder& reminder : kReminders) {
         const int day = dateTime(reminder.hour) ? 0 : 1;
-        RegisterNotification("Daily surprise", reminder.text, day, reminder.hour, 0, 0, std::chrono::days(1), "icon_3", reminder.largeIcon);
+        RegisterNotification("Daily surprise", reminder.text, day, reminder.hour, 0, 0, std::chrono::days(1), "icon_3",
+                             reminder.largeIcon);
     }
     ReSendNotification();
 }
 
-void AndroidNotificationSender::RegisterNotification(const std::string& title, const std::string& text, int day, int hour, int minute, int second, std::optional<std::chrono::seconds> repeat, const std::string& smallIconId, const std::string& largeIconId) {
+void AndroidNotificationSender::RegisterNotification(const std::string& title, const std::string& text, int day,
+                                                     int hour, int minute, int second,
+                                                     std::optional<std::chrono::seconds> repeat,
+                                                     const std::string& smallIconId, const std::string& largeIconId) {
     _notificationInfos.push_back({title, text, day, hour, minute, second, smallIconId, largeIconId, repeat});
 }
 

@@ -23,7 +23,8 @@ const Vec2 LABEL_OFFSET{20, 20};
 constexpr float LABEL_OFFSET_Y = 20;
 constexpr float kMargin = 5;
 
-constexpr std::array LABEL_COLORS{Color::White(), Color::Hex(0x0000ff), Color::Hex(0xff0000), Color::Hex(0x00ff00), Color::Black()};
+constexpr std::array LABEL_COLORS{Color::White(), Color::Hex(0x0000ff), Color::Hex(0xff0000), Color::Hex(0x00ff00),
+                                  Color::Black()};
 
 constexpr float HEIGHT_PERCENTAGE = 0.02f;
 constexpr float kLargestHeight = 0.25f;
@@ -57,8 +58,11 @@ void FPSLabel::OnFrame() {
 }
 
 void FPSLabel::CheckInputs() {
-    const auto chord = [](MouseButton pressed, MouseButton held) { return Input::MouseClicks(pressed) > 0 && Input::MouseHeld(held); };
-    if (chord(MouseButton::Primary, MouseButton::Secondary) || chord(MouseButton::Secondary, MouseButton::Primary)) m_ShowLabel = !m_ShowLabel;
+    const auto chord = [](MouseButton pressed, MouseButton held) {
+        return Input::MouseClicks(pressed) > 0 && Input::MouseHeld(held);
+    };
+    if (chord(MouseButton::Primary, MouseButton::Secondary) || chord(MouseButton::Secondary, MouseButton::Primary))
+        m_ShowLabel = !m_ShowLabel;
 }
 
 void FPSLabel::CheckGUIEvents() {
@@ -72,10 +76,13 @@ void FPSLabel::CheckGUIEvents() {
     }
 }
 
-void FPSLabel::OnDrag(const PointerEvent& event) { window->SetAnchoredPosition(window->AnchoredPosition() + event.delta); }
+void FPSLabel::OnDrag(const PointerEvent& event) {
+    window->SetAnchoredPosition(window->AnchoredPosition() + event.delta);
+}
 
 void FPSLabel::OnWheel(float notches) {
-    m_HeightPercentage = std::clamp(m_HeightPercentage + std::copysign(kHeightStep, notches), HEIGHT_PERCENTAGE, kLargestHeight);
+    m_HeightPercentage =
+        std::clamp(m_HeightPercentage + std::copysign(kHeightStep, notches), HEIGHT_PERCENTAGE, kLargestHeight);
 }
 
 void FPSLabel::UpdateText() {

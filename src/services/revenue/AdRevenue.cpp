@@ -42,7 +42,12 @@ void ReportDirect(std::string_view format, const AdValue& value) {
 }
 
 void LogImpression(const std::string& event, double value, const Impression& impression) {
-    SecondAnalytics::Get().LogEvent(event, {{"ad_platform", "AppLovin"}, {"ad_source", impression.NetworkName}, {"ad_unit_name", impression.AdUnitIdentifier}, {"ad_format", impression.AdFormat}, {"value", value}, {"currency", "USD"}});
+    SecondAnalytics::Get().LogEvent(event, {{"ad_platform", "AppLovin"},
+                                            {"ad_source", impression.NetworkName},
+                                            {"ad_unit_name", impression.AdUnitIdentifier},
+                                            {"ad_format", impression.AdFormat},
+                                            {"value", value},
+                                            {"currency", "USD"}});
 }
 
 }  // namespace qv::AdRevenue

@@ -19,10 +19,11 @@ void BuildConsentForm(Node& root, const Callback<bool>& answered) {
 
     // Refusing is as easy as agreeing.
     const auto answer = [&](std::string name, int text, kit::ButtonStyle style, float x, bool agreed) {
-        kit::Button(card, std::move(name), text, style, {x, -380}, {400, 140}).onClick.Add(root, [&root, answered, agreed] {
-            Dismiss(&root);
-            answered(agreed);
-        });
+        kit::Button(card, std::move(name), text, style, {x, -380}, {400, 140})
+            .onClick.Add(root, [&root, answered, agreed] {
+                Dismiss(&root);
+                answered(agreed);
+            });
     };
     answer("refuseButton", Text::ConsentRefuse, kit::Cyan, -212, false);
     answer("agreeButton", Text::ConsentAgree, kit::Go, 212, true);

@@ -17,7 +17,8 @@ Node& Artwork(Node& parent, const HouseAd& ad, Vec2 at, float size) {
     Node& artwork = kit::Panel(parent, "artwork", Color::White(), at, Vec2(size), radius).node();
     const Vec2 inside(size - 2 * frame);
     if (ad.isCat) {
-        kit::Panel(artwork, "tile", Color::White(), {}, inside, radius - frame).gradient = {Color::Hex(0x9be8ff), Color::Hex(0xffa8d4)};
+        kit::Panel(artwork, "tile", Color::White(), {}, inside, radius - frame).gradient = {Color::Hex(0x9be8ff),
+                                                                                            Color::Hex(0xffa8d4)};
     }
     kit::Picture(artwork, "picture", "", {}, inside * (ad.isCat ? 0.9f : 1.f)).sprite = ad.picture;
     return artwork;
@@ -67,7 +68,8 @@ FullScreenAdView BuildFullScreenAd(Node& root, const HouseAd& ad, bool rewarded)
     view.closeButton = kit::RoundButton(top, "closeButton", "close", {446, -92});
 
     Node& bottom = kit::Bottom(root);
-    view.continueButton = kit::Button(bottom, "continueButton", rewarded ? Text::Claim : Text::Continue, rewarded ? kit::Go.With("gift") : kit::Go, {0, 250});
+    view.continueButton = kit::Button(bottom, "continueButton", rewarded ? Text::Claim : Text::Continue,
+                                      rewarded ? kit::Go.With("gift") : kit::Go, {0, 250});
     kit::SpringIn(view.continueButton->node()).SetActive(!rewarded);
     if (rewarded) AddCountdown(bottom, view);
     AnimateUnscaled(root);

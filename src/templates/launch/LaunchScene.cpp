@@ -5,6 +5,8 @@
 #include "platform/widgets/Canvas.h"
 #include "services/ads/ADUtility.h"
 #include "services/ads/AdvertisingVideoController.h"
+#include "services/analytics/AppsFlyerUtility.h"
+#include "services/analytics/FirebaseUtility.h"
 #include "services/device/HeadphoneCheckController.h"
 #include "shell/assets/AAManager.h"
 #include "shell/startup/GameManager.h"
@@ -41,6 +43,12 @@ void AddServices(Node& scene) {
     Node& ads = scene.AddChild("Advertising");
     ads.Add<ADUtility>();
     ads.Add<AdvertisingVideoController>();
+
+    Node& analytics = scene.AddChild("Analytics");
+    auto& attribution = analytics.Add<AppsFlyerUtility>();
+    attribution.devKey = Settings::Current().attribution.devKey;
+    attribution.appID = Settings::Current().attribution.appId;
+    analytics.Add<FirebaseUtility>();
 }
 
 void AddLoadingScreen(Node& scene) {

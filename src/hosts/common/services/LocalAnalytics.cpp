@@ -5,7 +5,8 @@
 namespace qv {
 
 void LocalAnalytics::Track(const std::string& event, const Parameters& parameters) {
-    recorder_.Write({"analytics", event, parameters, superProperties_ ? superProperties_->GetDynamicSuperProperties() : Parameters{}});
+    recorder_.Write({"analytics", event, parameters,
+                     superProperties_ ? superProperties_->GetDynamicSuperProperties() : Parameters{}});
 }
 
 void LocalAnalytics::UpdateUser(UserOperation operation, const Parameters& parameters) {

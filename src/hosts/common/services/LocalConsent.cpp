@@ -39,28 +39,29 @@ LocalConsent::~LocalConsent() = default;
 void LocalConsent::ShowFormIfRequired(Callback<Error> done) {
     if (HasAnswered() || !Settings::Current().ads.enabled) return AnswerLater(std::move(done), std::nullopt);
     form_({this, [done](bool agreed) {
-        StoreAnswer(agreed);
-        AnswerLater(done, std::nullopt);
-    }});
+               StoreAnswer(agreed);
+               AnswerLater(done, std::nullopt);
+           }});
 }
 
 bool LocalConsent::CanRequestAds() const { return HasAnswered(); }
 
 void LocalConsent::FetchVendorList(Callback<std::optional<std::string>> done) {
     const std::string& url = Settings::Current().ads.vendorListUrl;
-    if (url.empty()) return AnswerLater(std::move(done), fmt::format(R"({{"vendors":{{"{0}":{{"id":{0}}}}}}})", kVendor));
+    if (url.empty())
+        return AnswerLater(std::move(done), fmt::format(R"({{"vendors":{{"{0}":{{"id":{0}}}}}}})", kVendor));
     download_ = std::make_unique<Download>(url, kMostListBytes, Download::Clock::now() + kLongestDownload);
     AwaitDownload(std::move(done));
 }
 
 void LocalConsent::AwaitDownload(Callback<std::optional<std::string>> done) {
     Defer({this, [this, done] {
-        if (!download_) return done(std::nullopt);
-        if (!download_->IsDone()) return AwaitDownload(done);
-        const auto download = std::move(download_);
-        if (download->error()) Log::Warning("The vendor list did not arrive: {}", download->error()->message);
-        done(download->error() ? std::nullopt : std::optional(download->bytes()));
-    }});
+               if (!download_) return done(std::nullopt);
+               if (!download_->IsDone()) return AwaitDownload(done);
+               const auto download = std::move(download_);
+               if (download->error()) Log::Warning("The vendor list did not arrive: {}", download->error()->message);
+               done(download->error() ? std::nullopt : std::optional(download->bytes()));
+           }});
 }
 
 }  // namespace qv

@@ -15,8 +15,12 @@ public:
     explicit LocalSecondAnalytics(ServiceRecorder& recorder) : recorder_(recorder) {}
 
     App DefaultApp() override { return {Application::Name()}; }
-    void LogEvent(const std::string& event, const Parameters& parameters) override { recorder_.Write({"second", event, parameters}); }
-    void SetAdStorageConsent(bool granted) override { LogEvent("consent", {{"ad_storage", granted ? "granted" : "denied"}}); }
+    void LogEvent(const std::string& event, const Parameters& parameters) override {
+        recorder_.Write({"second", event, parameters});
+    }
+    void SetAdStorageConsent(bool granted) override {
+        LogEvent("consent", {{"ad_storage", granted ? "granted" : "denied"}});
+    }
 
 private:
     ServiceRecorder& recorder_;
@@ -27,13 +31,20 @@ public:
     explicit LocalAttribution(ServiceRecorder& recorder) : recorder_(recorder) {}
 
     void SetDebugLogging(bool on) override { debugLogging_ = on; }
-    void Initialise(const std::string&, const std::string&, ConversionListener listener) override { listener_ = std::move(listener); }
+    void Initialise(const std::string&, const std::string&, ConversionListener listener) override {
+        listener_ = std::move(listener);
+    }
     void Start() override { AnswerLater(listener_.conversionData, R"({"af_status":"Organic"})"); }
     void SendEvent(const std::string& event) override { recorder_.Write({"attribution", event}); }
 
     void LogAdRevenue(const AdRevenue& paid) override {
         const char* monetisation = paid.monetisation == Monetisation::Direct ? "direct" : "mediated";
-        recorder_.Write({"attribution", "adRevenue", {{"network", paid.network}, {"monetisation", monetisation}, {"revenue", paid.revenue}, {"currency", paid.currency}}});
+        recorder_.Write({"attribution",
+                         "adRevenue",
+                         {{"network", paid.network},
+                          {"monetisation", monetisation},
+                          {"revenue", paid.revenue},
+                          {"currency", paid.currency}}});
     }
 
     void DebugLog(const std::string& tag, const std::string& text) override {

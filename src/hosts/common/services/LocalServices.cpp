@@ -30,7 +30,8 @@ LocalServices::LocalServices(ServiceRecorder& recorder, AdSource& ads, LocalCons
 }
 
 LocalServices::~LocalServices() {
-    UninstallAll<AdMediation, MobileAds, ConsentService, EventAnalytics, SecondAnalytics, Attribution, SocialEvents, Notifications, Device, Haptics, NativeBridge>();
+    UninstallAll<AdMediation, MobileAds, ConsentService, EventAnalytics, SecondAnalytics, Attribution, SocialEvents,
+                 Notifications, Device, Haptics, NativeBridge>();
 }
 
 }  // namespace qv

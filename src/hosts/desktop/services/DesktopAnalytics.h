@@ -10,7 +10,8 @@ namespace qv {
 // Local analytics that also records the automatic events, and remembers in its folder which installation this is.
 class DesktopAnalytics : public LocalAnalytics, public Object {
 public:
-    DesktopAnalytics(ServiceRecorder& recorder, std::filesystem::path folder) : LocalAnalytics(recorder), folder_(std::move(folder)) {}
+    DesktopAnalytics(ServiceRecorder& recorder, std::filesystem::path folder)
+        : LocalAnalytics(recorder), folder_(std::move(folder)) {}
 
     void Start(const Configuration&) override;
     void EnableAutomaticEvents() override;

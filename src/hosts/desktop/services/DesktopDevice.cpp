@@ -68,7 +68,8 @@ std::string SystemProcessorName() {
     std::ifstream cpuInfo("/proc/cpuinfo");
     for (std::string line; std::getline(cpuInfo, line);) {
         const size_t colon = line.find(": ");
-        if (colon != std::string::npos && (line.starts_with("model name") || line.starts_with("Hardware"))) return line.substr(colon + 2);
+        if (colon != std::string::npos && (line.starts_with("model name") || line.starts_with("Hardware")))
+            return line.substr(colon + 2);
     }
     return System().machine;
 }

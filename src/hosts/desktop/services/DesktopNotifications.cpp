@@ -12,7 +12,9 @@
 
 namespace qv {
 
-void DesktopNotifications::Schedule(const Notification& notification, const std::string&) { scheduled_.push_back(notification); }
+void DesktopNotifications::Schedule(const Notification& notification, const std::string&) {
+    scheduled_.push_back(notification);
+}
 
 void DesktopNotifications::ShowDue() {
     if (scheduled_.empty()) return;

@@ -28,5 +28,6 @@ void AddTimeCommands(CommandTable& table);
 void AddPointerCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddDrawingCommands(CommandTable& table);
+void AddServiceCommands(CommandTable& table);
 
 }  // namespace qv

@@ -12,6 +12,7 @@ CommandTable AllCommands() {
     AddPointerCommands(table);
     AddStateCommands(table);
     AddDrawingCommands(table);
+    AddServiceCommands(table);
     return table;
 }
 

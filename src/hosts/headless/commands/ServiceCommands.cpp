@@ -34,7 +34,8 @@ void ListEvents(CommandCall& call) {
 }
 
 void SetHeadset(CommandCall& call) {
-    static const std::map<std::string, HeadsetType> kKinds{{"none", HeadsetType::None}, {"wired", HeadsetType::Wired}, {"bluetooth", HeadsetType::Bluetooth}};
+    static const std::map<std::string, HeadsetType> kKinds{
+        {"none", HeadsetType::None}, {"wired", HeadsetType::Wired}, {"bluetooth", HeadsetType::Bluetooth}};
     const auto kind = kKinds.find(call.arguments.Rest("a kind of headset"));
     if (kind == kKinds.end()) throw CommandError("expected none, wired or bluetooth");
     call.host.services().headset = kind->second;

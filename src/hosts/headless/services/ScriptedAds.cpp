@@ -55,6 +55,8 @@ void ScriptedAds::CaptionNative(Node& imageView) {
     if (house_) house_->CaptionNative(imageView);
 }
 
-void ScriptedAds::OnRequest(const std::string& name, const Parameters& parameters) { recorder_.Write({"ads", name, parameters}); }
+void ScriptedAds::OnRequest(const std::string& name, const Parameters& parameters) {
+    recorder_.Write({"ads", name, parameters});
+}
 
 }  // namespace qv

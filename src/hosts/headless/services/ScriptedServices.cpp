@@ -36,7 +36,8 @@ private:
 
 class RecordedNotifications : public Notifications {
 public:
-    RecordedNotifications(ServiceRecorder& recorder, std::optional<int> launchId) : recorder_(recorder), launchId_(launchId) {}
+    RecordedNotifications(ServiceRecorder& recorder, std::optional<int> launchId)
+        : recorder_(recorder), launchId_(launchId) {}
 
     void RegisterChannel(const NotificationChannel& channel) override {
         Write("channel", {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
@@ -44,7 +45,14 @@ public:
 
     void Schedule(const Notification& notification, const std::string& channelId) override {
         const std::int64_t repeatSeconds = notification.repeat ? notification.repeat->count() : 0;
-        Write("schedule", {{"channel", channelId}, {"title", notification.title}, {"text", notification.text}, {"smallIcon", notification.smallIcon}, {"largeIcon", notification.largeIcon}, {"fireTime", notification.fireTime}, {"repeatSeconds", repeatSeconds}, {"number", notification.number}});
+        Write("schedule", {{"channel", channelId},
+                           {"title", notification.title},
+                           {"text", notification.text},
+                           {"smallIcon", notification.smallIcon},
+                           {"largeIcon", notification.largeIcon},
+                           {"fireTime", notification.fireTime},
+                           {"repeatSeconds", repeatSeconds},
+                           {"number", notification.number}});
     }
 
     void CancelAllScheduled() override { Write("cancelAll", {}); }
@@ -52,7 +60,9 @@ public:
     std::optional<int> LaunchNotificationId() const override { return launchId_; }
 
 private:
-    void Write(const std::string& name, Parameters parameters) { recorder_.Write({"notifications", name, std::move(parameters)}); }
+    void Write(const std::string& name, Parameters parameters) {
+        recorder_.Write({"notifications", name, std::move(parameters)});
+    }
 
     ServiceRecorder& recorder_;
     std::optional<int> launchId_;

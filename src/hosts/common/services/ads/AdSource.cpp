@@ -21,11 +21,11 @@ void AdSource::Present(const AdUnit& unit, const AdListener& listener) {
         listener.hidden();
     };
     Defer({this, [this, unit, listener, closed] {
-        if (!OpenFullScreen(unit.kind, {this, closed})) return listener.displayFailed();
-        listener.displayed();
-        Pay(unit, listener.paid);
-        Engine::SetCovered(true);
-    }});
+               if (!OpenFullScreen(unit.kind, {this, closed})) return listener.displayFailed();
+               listener.displayed();
+               Pay(unit, listener.paid);
+               Engine::SetCovered(true);
+           }});
 }
 
 void AdSource::Pay(const AdUnit& unit, const Callback<Impression>& paid) const {

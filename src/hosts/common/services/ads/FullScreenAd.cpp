@@ -23,7 +23,9 @@ void FullScreenAd::OnCreate() {
     if (!view_.countdown) return;
 
     ShowTimeLeft(kSecondsToWatch);
-    Tween::Value(this, kSecondsToWatch, 0, kSecondsToWatch, [this](float seconds) { ShowTimeLeft(seconds); }).Unscaled().OnComplete([this] { OnWatched(); });
+    Tween::Value(this, kSecondsToWatch, 0, kSecondsToWatch, [this](float seconds) { ShowTimeLeft(seconds); })
+        .Unscaled()
+        .OnComplete([this] { OnWatched(); });
 }
 
 void FullScreenAd::ShowTimeLeft(float seconds) {

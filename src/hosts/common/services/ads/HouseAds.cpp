@@ -24,7 +24,8 @@ constexpr int kTurnsALaunch = 7;
 HouseAd CatAd(int turn) {
     const auto& cats = GameCacheData::Instance->Roles;
     const Sprite portrait = cats.empty() ? Sprite() : cats[turn % cats.size()].Head.Get();
-    return {portrait, true, Utilitys::GetInfoById(Text::AdCatPitch), Utilitys::GetInfoById(Text::AdCatTitle), Utilitys::GetInfoById(Text::AdCatDetail)};
+    return {portrait, true, Utilitys::GetInfoById(Text::AdCatPitch), Utilitys::GetInfoById(Text::AdCatTitle),
+            Utilitys::GetInfoById(Text::AdCatDetail)};
 }
 
 // Nothing if the song is withdrawn, or its cover would have to be downloaded.
@@ -50,7 +51,8 @@ HouseAd HouseAds::Next() {
 
 bool HouseAds::OpenFullScreen(AdKind kind, Callback<bool> closed) {
     const bool rewarded = kind == AdKind::Rewarded;
-    Instantiate([&](Node& root) { root.Add<FullScreenAd>(BuildFullScreenAd(root, Next(), rewarded), closed); }, &Scenes::First());
+    Instantiate([&](Node& root) { root.Add<FullScreenAd>(BuildFullScreenAd(root, Next(), rewarded), closed); },
+                &Scenes::First());
     return true;
 }
 

@@ -12,10 +12,10 @@ void LocalMediation::Start(const std::string&, Callback<> initialised) {
 void LocalMediation::Load(const AdUnit& unit) {
     source_.OnRequest("load", {{"format", FormatName(unit.kind)}});
     Defer({this, [this, kind = unit.kind] {
-        Slot& slot = slots_[kind];
-        slot.requested = true;
-        (source_.HasFill() ? slot.listener.loaded : slot.listener.loadFailed)();
-    }});
+               Slot& slot = slots_[kind];
+               slot.requested = true;
+               (source_.HasFill() ? slot.listener.loaded : slot.listener.loadFailed)();
+           }});
 }
 
 bool LocalMediation::IsReady(const AdUnit& unit) const {

@@ -21,7 +21,9 @@ public:
 
     void CreateView(const AdUnit& unit) override { slots_[unit.kind].requested = true; }
     void DestroyView(const AdUnit& unit) override;
-    void SetViewPlacement(const AdUnit& unit, const std::string& placement) override { slots_[unit.kind].placement = placement; }
+    void SetViewPlacement(const AdUnit& unit, const std::string& placement) override {
+        slots_[unit.kind].placement = placement;
+    }
     void SetViewShown(const AdUnit& unit, bool shown) override;
     void SetAutoRefresh(const AdUnit& unit, bool on) override { source_.SetAutoRefresh(unit.kind, on); }
 

@@ -25,9 +25,9 @@ public:
         source_.OnRequest("show", {{"format", FormatName(AdKind::AppOpen)}, {"placement", ""}});
         AdListener listener{.hidden = closed, .paid = InMicros(paid)};
         listener.displayed = {Forever(), [opened = opened, recorded = impressionRecorded] {
-            opened();
-            recorded();
-        }};
+                                  opened();
+                                  recorded();
+                              }};
         listener.displayFailed = {Forever(), [failed = failed] { failed("it could not be opened"); }};
         source_.Present({AdKind::AppOpen}, listener);
     }
@@ -57,7 +57,9 @@ class AppStateWatcher : public Component {
 public:
     explicit AppStateWatcher(Callback<MobileAds::AppState> listener) : listener_(std::move(listener)) {}
 
-    void OnPause(bool paused) override { listener_(paused ? MobileAds::AppState::Background : MobileAds::AppState::Foreground); }
+    void OnPause(bool paused) override {
+        listener_(paused ? MobileAds::AppState::Background : MobileAds::AppState::Foreground);
+    }
 
 private:
     Callback<MobileAds::AppState> listener_;
