@@ -58,7 +58,7 @@ void AddHeadMarks(MeshBuilder& head, const CatLook& look) {
 }
 
 void AddFace(MeshBuilder& head) {
-    kCatHead.Spot(head, {0, -27}, {21, 16}, 2).Colored(kCream);
+    kCatHead.Spot(head, {0, -27}, {21, 16}, 2).Colored(kCream).Glowing(0.3f);
     kCatHead.Spot(head, {43, -23}, {9, 6}, 2).Colored(kRose).Mirrored();
     head.detail = 10;
     head.Ellipsoid({0.04f, 0.028f, 0.025f}).At(kCatHead.At({0, -17}, 0.008f)).Colored(Color::Hex(0xff5c8f));

@@ -48,7 +48,7 @@ Node& AddModelView(Node& parent, std::string name, Vec2 at, float size) {
     Node& eye = studio.AddChild("Camera").SetLocalPosition({0, 1.1f, -5});
     eye.LookAt(studio.Position());
     auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 20;
+    camera.fieldOfView = 23;
     camera.nearPlane = 2;
     camera.farPlane = 10;
     camera.layerMask = 1u << kModelViewLayer;
@@ -64,7 +64,7 @@ Node& AddModelView(Node& parent, std::string name, Vec2 at, float size) {
 
 Node& AddCheeringCat(Node& parent, std::string name, Vec2 at, float size) {
     Node& stage = AddModelView(parent, std::move(name), at, size);
-    stage.AddChild("Player").SetLocalPosition({0, -0.78f, 0}).SetLocalScale(0.92f).Add<CheeringCat>();
+    stage.AddChild("Player").SetLocalPosition({0, -0.88f, 0}).SetLocalScale(0.92f).Add<CheeringCat>();
     return *parent.Children().back();
 }
 

@@ -10,7 +10,7 @@ namespace qv {
 inline constexpr int kModelViewLayer = 12;
 
 // A live 3D picture on a screen, `size` canvas units square. Returns the stage that it looks at: a node out of the
-// world's sight that comes and goes with the picture. The view is about 1.8 units high, centred on the stage's origin,
+// world's sight that comes and goes with the picture. The view is about 2 units high, centred on the stage's origin,
 // which stands at world height 0.
 Node& AddModelView(Node& parent, std::string name, Vec2 at, float size);
 
