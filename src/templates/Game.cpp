@@ -3,6 +3,8 @@
 #include "platform/scene/Scenes.h"
 #include "services/device/FPSLabel.h"
 #include "templates/ads/FrameRateOverlay.h"
+#include "templates/cats/Avatar.h"
+#include "templates/cats/Boards.h"
 #include "templates/launch/LaunchScene.h"
 
 namespace qv {
@@ -12,6 +14,8 @@ void StartGame() {
     Scenes::Register("Launch", BuildLaunchScene);
 
     Templates::Register(FPSLabel::kTemplate, BuildFPSLabel);
+    RegisterCats();
+    RegisterBoards();
 
     Scenes::LoadNow("Launch");
     FPSLabelStarter::OnAfterSceneLoadRuntimeMethod();
