@@ -48,7 +48,7 @@ private:
     bool Animates(int mode) const;
     void Skip(const std::function<void()>& action, int mode);
     void Prepare(std::function<void()> action, int mode);
-    Routine Run();
+    Routine Run(std::function<void(float)> step, std::function<void()> end);
     void ShowAt(float share);
 };
 

@@ -50,6 +50,7 @@ public:
 
 private:
     bool HasToggle(int index) const;
+    void JoinGroup();
     void ListenTo(XUIToggle& toggle);
     void OnToggleClickEvent(XUIToggle& toggle);
 
