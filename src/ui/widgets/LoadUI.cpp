@@ -18,6 +18,8 @@ void LoadUI::TimerHide(float time) {
     StartRoutine(XTimer::Timing(time, [this] { Hide(); }));
 }
 
-void LoadUI::OnFrame() { goLoading->SetLocalEuler({0, 0, std::fmod(goLoading->LocalEuler().z + kDegreesPerFrame, 360.f)}); }
+void LoadUI::OnFrame() {
+    goLoading->SetLocalEuler({0, 0, std::fmod(goLoading->LocalEuler().z + kDegreesPerFrame, 360.f)});
+}
 
 }  // namespace qv

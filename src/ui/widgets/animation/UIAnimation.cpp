@@ -51,7 +51,9 @@ void UIAnimation::Skip(const std::function<void()>& action, int mode) {
 
 void UIAnimation::Prepare(std::function<void()> action, int mode) {
     const auto show = [this, mode](float progress) { ShowAt(mode == kForwards ? progress : 1 - progress); };
-    onPlayEvent = [this, show](float elapsed) { show(Clamp01(isCurve ? curve.Evaluate(elapsed / time) : elapsed / time)); };
+    onPlayEvent = [this, show](float elapsed) {
+        show(Clamp01(isCurve ? curve.Evaluate(elapsed / time) : elapsed / time));
+    };
     onPlayEnd = [show, action = std::move(action)] {
         show(1);
         ExecuteAction(action);

@@ -63,7 +63,9 @@ void UIToggleRoot::OnToggleClickEvent(XUIToggle& toggle) {
     if (GetSelectCount() > maxSelect) toggle.SetOn(false);
 }
 
-bool UIToggleRoot::HasToggle(int index) const { return index >= 0 && index < std::ssize(m_Toggles) && m_Toggles[index]; }
+bool UIToggleRoot::HasToggle(int index) const {
+    return index >= 0 && index < std::ssize(m_Toggles) && m_Toggles[index];
+}
 
 std::vector<int> UIToggleRoot::GetSelectIndexs() const {
     std::vector<int> indices;
