@@ -36,3 +36,11 @@ Viewport GlWindow::PixelSize() const {
 }
 
 }  // namespace qv
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver and the desktop's message bus keep a few blocks for good. So that the leak check can tell those
+// from the game's own, the libraries stay loaded to the end, and are named here.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

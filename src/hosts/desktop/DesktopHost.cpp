@@ -5,8 +5,10 @@
 
 #include "hosts/desktop/InputEvents.h"
 #include "platform/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/settings/Settings.h"
 #include "platform/storage/Prefs.h"
 #include "templates/Game.h"
 
@@ -23,6 +25,7 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 
 DesktopHost::DesktopHost(const HostOptions& options) : data_(options) {
     Random::Seed(std::random_device{}());
+    Input::SetKeyboardEnabled(Settings::Current().developer.isDebug);
     StoreOutputDelay();
 }
 

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "platform/storage/PrefFile.h"
+#include "support/Playtest.h"
+
+namespace qv {
+namespace {
+
+using testing::HasSubstr;
+
+// The player's own program, in a real window on a virtual display.
+class DesktopTest : public testing::Test {
+protected:
+    ~DesktopTest() override {
+        game.reset();
+        server.Signal(SIGTERM);
+        server.Finish();
+    }
+
+    void Launch(const std::string& soundDriver) {
+        game.emplace(std::vector<std::string>{"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=" + soundDriver,
+                                              Process::Program("quorvina"), "--data", folder.path()},
+                     Process::Errors::WithOutput);
+        ASSERT_TRUE(Eventually([&] { return Stored("KEY_LOGIN_TIME").has_value(); })) << Quit().output;
+    }
+
+    Process::Result Quit() {
+        game->Signal(SIGTERM);
+        return game->Finish();
+    }
+
+    // Runs xdotool's commands on the game's window.
+    std::string OnWindow(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"env", display, "xdotool", "search", "--name", "^Quorvina$"});
+        const auto result = Process::Run(commands);
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
+
+    std::optional<PrefValue> Stored(const std::string& key) const {
+        if (!std::filesystem::exists(folder / "prefs.db")) return std::nullopt;
+        const PrefValues values = PrefFile(folder / "prefs.db").Read();
+        return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
+    }
+
+    static bool Eventually(const std::function<bool()>& holds) {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (holds()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    TemporaryFolder folder;
+    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}};
+    std::string display = "DISPLAY=:" + server.ReadLine().value();
+    std::optional<Process> game;
+};
+
+TEST_F(DesktopTest, AClickInAResizedWindowAnswersTheConsentForm) {
+    Playtest twin({.options = {"--consent-form", "--size", "1000x640"}});
+    twin.WaitUntil([&] { return twin.IsShown("agreeButton"); }, "the consent form");
+    twin.Wait(1);
+    const Reply button = twin.Shown("agreeButton").at(0);
+
+    ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
+    EXPECT_THAT(OnWindow({"getwindowgeometry"}), HasSubstr("540x960"));
+    OnWindow({"windowmove", "0", "0", "windowsize", "--sync", "1000", "640"});
+    EXPECT_FALSE(Stored("IABTCF_TCString"));
+    EXPECT_TRUE(Eventually([&] {
+        OnWindow({"mousemove", "--window", "%1", button["x"].Json(), button["y"].Json(), "windowfocus"});
+        Process::Run({"env", display, "xdotool", "click", "1"});
+        return Stored("IABTCF_TCString").has_value();
+    }));
+
+    EXPECT_EQ(Quit().status, 0);
+    EXPECT_EQ(Stored("IsFirstLeave_"), PrefValue(1)) << "The game was not told of the quit";
+    EXPECT_EQ(Stored("User_Delay_Time"), PrefValue(-0.02f));
+}
+
+TEST_F(DesktopTest, RunsWithoutASoundDeviceAndPausesWhenItsWindowGoesAway) {
+    PrefFile::Create(folder / "prefs.db", {{"User_Delay_Time", 0.25f}});
+    ASSERT_NO_FATAL_FAILURE(Launch("no-such-driver"));
+    EXPECT_FALSE(Stored("IsFirstLeave_"));
+    OnWindow({"windowunmap"});
+    EXPECT_TRUE(Eventually([&] { return Stored("IsFirstLeave_").has_value(); }));
+
+    const auto result = Quit();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.output, HasSubstr("no sound device"));
+    EXPECT_EQ(Stored("User_Delay_Time"), PrefValue(0.25f)) << "The player's own calibration was replaced";
+}
+
+}  // namespace
+}  // namespace qv
