@@ -29,4 +29,9 @@ void Random::Seed(std::uint64_t seed) { gameStream = RandomStream(seed); }
 int Random::Int(int least, int end) { return gameStream.Int(least, end); }
 float Random::Float(float least, float most) { return gameStream.Float(least, most); }
 
+RandomStream& Random::ForShow() {
+    static RandomStream stream;
+    return stream;
+}
+
 }  // namespace qv

@@ -29,6 +29,9 @@ void Seed(std::uint64_t seed);
 int Int(int least, int end);
 float Float(float least = 0, float most = 1);
 
+// A second stream, shared by the effects of a run.
+RandomStream& ForShow();
+
 // The list must not be empty.
 template <class T>
 const T& Pick(const std::vector<T>& items) {

@@ -53,7 +53,9 @@ public:
     std::pair<Vec3, float> GetPositionAngle(Vec3 value) const;
     static float GetAngle(Vec2 start, Vec2 end);
 
-    // Steering.
+    // Puts it there at once, on the ground's profile, as though the finger had.
+    void SteerTo(float x);
+    // Follows the finger.
     void OnFrame() override;
     void OnContactEnter(Collider& other) override;
     void OnContactExit(Collider& other) override;

@@ -15,6 +15,7 @@
 
 namespace qv {
 
+class AudioClip;
 class AudioSource;
 class BaseElement;
 class CameraUtility;
@@ -25,6 +26,8 @@ class Jump;
 class MusicPlayer;
 class Railway;
 class ThemeController;
+class Tile;
+enum class Judgement;
 struct MapData;
 struct RoleAssets;
 
@@ -135,26 +138,34 @@ private:
     void InitUIRoot();
     void InitMap();
     void InitGame();
-    void ResetRecord();
+    void BeginAttempt();
     void ReleaseLoadingScreen();
     void WaitForOpenAD();
     void ShowOpenAD();
     Routine InitRole();
+    void ApplySelection();
     void ReleseCurrentLevel();
     void Halt();
     void KillTweens();
 
-    void SetOff();
+    // A track time is a place on the track, told as the `musicTime` that an element there would have.
+    void SetOff(float trackTime);
+    // Cues the song for a cat that is at this track time now, allowing for the calibrated delay.
     void DelayPlay(float trackTime);
+    // Holds up to the current pass's first portal.
+    float TrackTimeNearStart(float depth) const;
+    void SetPitch(float pitch);
     void SetStartCubeData(float distence);
     void AllCubeAnimatorEnd();
     void AllCubeAnimatorStart();
     void AutoTwo(float pos);
-    void HoldBallAt(Vec3 localPosition);
+    void SeatBall(float localDepth);
     float BallDepth() const;
 
+    void BreakCombo(Judgement judgement);
+    void AddScore(int points, bool isVibrate);
+
     void TestFalls();
-    float ReviveTrackTime() const;
     void PlaceOnReviveTile();
     void RestoreView();
     void OnNormalLevelFinish();
@@ -169,16 +180,18 @@ private:
 
     AssetSlot<MapData> opHandle{ResourceType::Level};
     std::shared_ptr<const MapData> mapSrc;
+    AssetHandle<AudioClip> songTrack;
     SongCue startTimer;
+    float pitch_ = 1;
     RoutineHandle roleRoutine_;
     Tween openAdTween;
     Tween endingTween_;  // The steps from a fall to the revive panel, or from the finish to the result.
     Tween var;           // Auto-play's steering.
     std::vector<Ref<Jump>> startFollowEnd;
 
-    Ref<BaseElement> reviveTile;
+    Ref<Tile> reviveTile;
     Vec3 revivePos{0};
-    float reviveTime = 0;  // The song time that belongs to `revivePos`.
+    float reviveTime = 0;  // The track time that belongs to `revivePos`.
 };
 
 }  // namespace qv

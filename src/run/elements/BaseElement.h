@@ -101,6 +101,7 @@ protected:
     void PortalAnimator();
 
 private:
+    void Renew();
     Animator* ThemeAnimator() const;
 
     Tween popIn_;

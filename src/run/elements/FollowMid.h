@@ -15,6 +15,9 @@ public:
     void Initialize() override;
     void TriggerEnter(BaseBall& ball) override;
     void ResetElement() override;
+
+private:
+    void ShowSphere(bool isShow);
 };
 
 }  // namespace qv

@@ -13,7 +13,6 @@ public:
 
     void Init(Tile& bar);
 
-    void Initialize() override;
     void TriggerEnter(BaseBall& ball) override;
     void ResetElement() override;
 

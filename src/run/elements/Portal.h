@@ -48,6 +48,7 @@ private:
     bool Advance(int view, Stage from);
     float EntryDepth(int entry) const;
     float SecondsToEntry(int entry) const;
+    float SecondsTo(const BaseElement* neighbour) const;
 
     Stage stage_ = Stage::Ahead;
 };

@@ -39,10 +39,13 @@ public:
     void CameraChange_2D_3D(float time);
     void CameraChange_2D_3D_One(float time);
 
+    void OnFrame() override;
+
 private:
     PortalMask& Mask() const;
-    void FadeIn(int toView, float time, std::function<void()> cut);
-    void FadeOut(int toView, float time);
+    void FadeIn(int fromView, float time, std::function<void()> cut);
+    void FadeOut(int fromView, float time);
+    Tween Fade(int fromView, bool isCovered, float time);
 
     Ref<GameControllerForRuntime> gameControllerForRuntime;
 };

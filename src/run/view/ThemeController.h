@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/motion/Tween.h"
@@ -75,10 +74,9 @@ private:
     void UpdateData();
     void OpenPortal(const Portal& portal);
     void SetLineAlpha(float alpha);
-    void SetRingScale(float scale);
     void ShowView(bool is3D);
-    Tween Animate(float from, float to, float time, const Curve& curve, std::function<void(float)> apply);
-    Tween MoveFrames(Vec3 from, Vec3 to, float time, const Curve& curve);
+    void MoveRings(Vec3 position, float scale, float time);
+    Tween MoveAll(const std::vector<Ref<Node>>& nodes, Vec3 to, float time);
 
     Ref<GameControllerForRuntime> gameControllerForRuntime;
     Vec3 portal3DInitPosition{0};
