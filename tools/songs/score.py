@@ -144,6 +144,8 @@ class Reader:
 
     def read_voice(self, name, program, role, *options):
         voice = replace(look_up(ROLES, role, "role"), name=name, program=int(program), role=role)
+        if name in ("chords", "chart"):
+            raise NotationError(f"a voice cannot be called '{name}'")
         if not 0 <= voice.program < 128:
             raise NotationError(f"there is no instrument {program}")
         for option in options:
