@@ -6,6 +6,7 @@
 #include "templates/cats/Avatar.h"
 #include "templates/cats/Boards.h"
 #include "templates/launch/LaunchScene.h"
+#include "templates/screens/Screens.h"
 
 namespace qv {
 
@@ -14,6 +15,7 @@ void StartGame() {
     Scenes::Register("Launch", BuildLaunchScene);
 
     Templates::Register(FPSLabel::kTemplate, BuildFPSLabel);
+    Templates::Register("UI/Internal_UIRoot", BuildInternalUIRoot);
     RegisterCats();
     RegisterBoards();
 

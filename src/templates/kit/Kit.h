@@ -86,6 +86,8 @@ Image& Backdrop(Node& root, float opacity = 0.78f);
 // A backdrop and a card that springs in, with the title on a ribbon across its top edge. Returns the card; keep its top
 // 110 units clear.
 Node& Popup(Node& root, Caption title, Vec2 size = {880, 900}, Vec2 at = {0, 40});
+// The card alone, where several share a backdrop.
+Node& Window(Node& parent, std::string name, Caption title, Vec2 size, Vec2 at = {0, 40});
 // On the card's top right corner.
 qv::Button& CloseButton(Node& card, std::string name = "closeButton");
 // The opaque ground of a screen that fills the window.
@@ -129,5 +131,8 @@ CanvasParticles& Sparkles(Node& parent, Vec2 at, Vec2 area);
 
 // A source with a clip of content/sounds, on a child of that name.
 AudioSource& Sound(Node& parent, std::string name, const std::string& sound);
+// These two keep to the player's sound setting: now, and whenever the node is activated.
+void Play(AudioSource& source);
+Node& SoundOnShow(Node& node, const std::string& sound);
 
 }  // namespace qv::kit

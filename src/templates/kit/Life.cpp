@@ -1,4 +1,5 @@
 #include "platform/widgets/CanvasParticles.h"
+#include "shell/state/GameCacheData.h"
 #include "templates/kit/Kit.h"
 
 namespace qv::kit {
@@ -46,6 +47,15 @@ Node& Wiggle(Node& node, float degrees) {
 
 Node& Spin(Node& node, float secondsPerTurn) {
     Effect(node, "Spin", secondsPerTurn).Roll(node, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}).Looping();
+    return node;
+}
+
+void Play(AudioSource& source) {
+    if (GameCacheData::Instance->SoundSwitch()) source.Play();
+}
+
+Node& SoundOnShow(Node& node, const std::string& sound) {
+    Effect(node, "Sound", 0.1f).At(0, [&source = Sound(node, "sound", sound)] { Play(source); });
     return node;
 }
 

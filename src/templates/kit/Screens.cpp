@@ -12,9 +12,13 @@ Image& Backdrop(Node& root, float opacity) {
 }
 
 Node& Popup(Node& root, Caption title, Vec2 size, Vec2 at) {
-    constexpr float kRadius = 64;
     Backdrop(root);
-    Node& card = SpringIn(Group(root, "card", at, size));
+    return Window(root, "card", std::move(title), size, at);
+}
+
+Node& Window(Node& parent, std::string name, Caption title, Vec2 size, Vec2 at) {
+    constexpr float kRadius = 64;
+    Node& card = SpringIn(Group(parent, std::move(name), at, size));
     Panel(card, "lip", Color::Hex(0x24104a), {}, {}, kRadius + 6).node().Stretch(-6, -22, -6, 40);
     Image& ground = Panel(card, "ground", Color::White(), {}, {}, kRadius);
     ground.gradient = {Color::Hex(0x7440d6), Color::Hex(0x42208f)};

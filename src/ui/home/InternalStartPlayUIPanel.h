@@ -17,7 +17,7 @@ namespace qv {
 class Button;
 class Image;
 class Label;
-class Sprite;
+class Texture;
 class ThemeController;
 class UIToggleRoot;
 struct datatable_level;
@@ -126,7 +126,6 @@ public:
 
 private:
     void Show(bool isDeath);
-    void ShowForRevive();
     void ShowForNewRun(bool isDeath);
     void ShowFirstRunGuide();
     void StartNewRun();
@@ -170,7 +169,7 @@ private:
     float delay = 0.5f;  // Seconds until the play button listens.
 
     std::string imageName;  // The event song whose cover is held.
-    std::multimap<std::string, std::shared_ptr<AssetSlot<Sprite>>> allIconHandler;
+    std::multimap<std::string, std::shared_ptr<AssetSlot<Texture>>> allIconHandler;
     std::string playDiceTime;  // The countdown's format.
     float timerPlayDiceNumber = 0;
 };

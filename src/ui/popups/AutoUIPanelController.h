@@ -24,6 +24,7 @@ private:
 
     bool IsDue(AllAutoUIPanel popUp) const;
     bool IsOfferDue() const;
+    static void Open(AllAutoUIPanel popUp);
 
     std::deque<AllAutoUIPanel> plainSequenceList;
     int number = 0;  // Pop-ups asked for in this visit.

@@ -26,13 +26,18 @@ private:
     using Codes = std::vector<std::string>;
 
     bool IsEligible(Offer offer) const;
-    Codes EligibleCodes() const;
+    bool IsWheelIntroOwed() const;
+    Codes EligibleCodes();
     void BuildOrder();
+    std::optional<Offer> PutNewFeaturesFirst(Codes& codes);
     std::string TakeFirst(Codes codes);
     void Store(const Codes& codes);
 
     bool isColdStart_;
     Pref<std::string> order_;
+    // 1 once the feature has been given its first turn.
+    Pref<int> wheelQueued_{"LuckyDrawStartShow_"};
+    Pref<int> challengeQueued_{"ChallengeLevelStartShow_"};
 };
 
 }  // namespace qv

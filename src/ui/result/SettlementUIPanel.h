@@ -66,6 +66,7 @@ private:
     Routine RevealIcons(int first, int count);
     int EndlessBonus() const;
     void ReportVictory() const;
+    void AdvanceGuide() const;
     void ChooseNextSong(int challengeBest);
 
     void OfferGold();

@@ -33,6 +33,8 @@ public:
     void OnFrame() override;
 
 private:
+    void Reveal(const char* state);
+    void Rest(bool lit);
     void SetSocketAlpha(float alpha);
 
     bool isSettlement = true;

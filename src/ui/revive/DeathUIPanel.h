@@ -38,6 +38,8 @@ public:
 
 private:
     void RequestInterstitial() const;
+    // Gives the whole seconds that it shows.
+    int ShowTimeLeft();
     Routine OfferDecline();
     void PlayVideoResurrection();
     void ResumeCountdown();

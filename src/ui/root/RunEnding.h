@@ -18,6 +18,6 @@ void ReportFailure(const BaseGameController::GameData& run, int type, int stars)
 void Leave(BaseGameController::GameData run);
 
 // The player gives up: reports that, and leaves.
-void GiveUp(const BaseGameController::GameData& run, int stars);
+void GiveUp(const BaseGameController::GameData& run);
 
 }  // namespace qv::RunEnding

@@ -1,0 +1,82 @@
+#include "features/calendar/LoginRewardUIPanel.h"
+#include "features/cardflip/DailyRewardUIPanel.h"
+#include "features/carousel/NewRoleUIPanel.h"
+#include "features/challenge/ChallengeLevelUIPanel.h"
+#include "features/house/BuildLoading.h"
+#include "features/house/CatHouseBuildingUIPanel.h"
+#include "features/offers/PushUIPanel.h"
+#include "features/progress/NewSkinUIPanel.h"
+#include "features/shop/NewRoleShopUIPanel.h"
+#include "features/trial/NewRoleOnTrialUIPanel.h"
+#include "features/wheel/GoLuckyDraw.h"
+#include "run/effects/SkillEffectAnimator.h"
+#include "templates/kit/Kit.h"
+#include "templates/screens/Screens.h"
+#include "ui/rating/RateUsUIPanel.h"
+#include "ui/root/InternalUIRootUIPanel.h"
+#include "ui/settings/SetUIPanel.h"
+#include "ui/songs/NewMusicListUIPanel.h"
+#include "ui/sound/AudioUIPanel.h"
+#include "ui/spectrum/SoundWaveUI.h"
+#include "ui/widgets/LoadUI.h"
+
+namespace qv {
+namespace {
+
+// A screen with nothing to show.
+template <class T>
+Template Bare(const char* name) {
+    return [name](Node& root) {
+        kit::Screen(root, name);
+        root.Add<T>();
+        root.SetActive(false);
+    };
+}
+
+}  // namespace
+
+void BuildInternalUIRoot(Node& root) {
+    using enum InternalUIRootUIPanel::Slot;
+    kit::Screen(root, "InternalUIRootUIPanel");
+    auto& panels = root.Add<InternalUIRootUIPanel>();
+    panels.normalUIPanelParent = kit::Fill(root, "normalUIPanelParent");
+    panels.permanentUIPanelParent = kit::Fill(root, "permanentUIPanelParent");
+    panels.notificationUIPanelParent = kit::Fill(root, "notificationUIPanelParent");
+
+    auto& slots = panels.internalUITemplates;
+    slots[kHeadsUp] = BuildInternalUIController;
+    slots[kHome] = BuildInternalStartPlayUIPanel;
+    slots[kLoadingIndicator] = Bare<LoadUI>("LoadUI");
+    slots[kPickUpEffects] = Bare<SkillEffectAnimator>("SkillEffectAnimator");
+    slots[kRevive] = BuildDeathUIPanel;
+    slots[kResult] = BuildSettlementUIPanel;
+    slots[kSpectrum] = Bare<SoundWaveUI>("SoundWaveUI");
+    slots[kPause] = BuildStopUIPanel;
+    slots[kSettings] = Bare<SetUIPanel>("SetUIPanel");
+    slots[kSongList] = Bare<NewMusicListUIPanel>("NewMusicListUIPanel");
+    slots[kRoleProgress] = Bare<NewSkinUIPanel>("NewSkinUIPanel");
+    slots[kCardFlip] = Bare<DailyRewardUIPanel>("DailyRewardUIPanel");
+    slots[kCalendar] = Bare<LoginRewardUIPanel>("LoginRewardUIPanel");
+    slots[kOffer] = Bare<PushUIPanel>("PushUIPanel");
+    slots[kChallenge] = Bare<ChallengeLevelUIPanel>("ChallengeLevelUIPanel");
+    slots[kRateUs] = Bare<RateUsUIPanel>("RateUsUIPanel");
+    slots[kRoleCarousel] = Bare<NewRoleUIPanel>("NewRoleUIPanel");
+    slots[kRoleTrial] = Bare<NewRoleOnTrialUIPanel>("NewRoleOnTrialUIPanel");
+    slots[kCurrencyBar] = BuildTokensUIPanel;
+    slots[kFreeGold] = BuildGoldUIPanel;
+    slots[kCatHouse] = Bare<CatHouseBuildingUIPanel>("CatHouseBuildingUIPanel");
+    slots[kCatHouseLoading] = Bare<BuildLoading>("BuildLoading");
+    slots[kSounds] = BuildAudioUIPanel;
+    slots[kShop] = Bare<NewRoleShopUIPanel>("NewRoleShopUIPanel");
+    slots[kLuckyWheel] = Bare<GoLuckyDraw>("GoLuckyDraw");
+}
+
+void BuildAudioUIPanel(Node& root) {
+    root.name = "AudioUIPanel";
+    auto& sounds = root.Add<AudioUIPanel>();
+    sounds.buttonClickAudioSource = kit::Sound(root, "buttonClickAudioSource", "click");
+    sounds.goldAudioSource = kit::Sound(root, "goldAudioSource", "coin");
+    sounds.catAudioSource = kit::Sound(root, "catAudioSource", "meow");
+}
+
+}  // namespace qv
