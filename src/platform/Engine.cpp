@@ -106,6 +106,7 @@ bool IsPaused() { return paused; }
 void Quit() {
     Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
     Scenes::UnloadAll();
+    Assets::GiveUpAll();
     Prefs::Commit();
 }
 

@@ -101,7 +101,7 @@ TEST(Leaving, DuringStartUpIsNoQuitOfALevel) {
         EXPECT_EQ(event["IsFirstLeave"], true);
     }
     EXPECT_THAT(names, Contains("Leave_Game"));
-    EXPECT_THAT(names, Not(Contains("Level_Quit")));
+    EXPECT_THAT(names, testing::Not(Contains("Level_Quit")));
 }
 
 TEST(Leaving, AnAdvertisementsPauseIsNotLeavingAndCountsAsPlayTime) {

@@ -96,4 +96,6 @@ void Step() {
     for (const Job& job : ready) Finish(job);
 }
 
+void GiveUpAll() { jobs.clear(); }
+
 }  // namespace qv::Assets

@@ -42,7 +42,8 @@ std::optional<std::string> Read(const std::string& address);
 // Forgets the decoded assets that no handle holds.
 void ReleaseUnused();
 
-// Moves the loads on. The engine calls it once a step.
+// The engine's: moves the loads on once a step, and ends their downloads when the game quits.
 void Step();
+void GiveUpAll();
 
 }  // namespace qv::Assets

@@ -10,6 +10,8 @@ Sprite::Sprite(TexturePtr whole) : texture(std::move(whole)) {
 
 Sprite Sprite::Load(const std::string& address) { return Sprite(Texture::Load(address)); }
 
+Sprite Sprite::Decode(const std::string& bytes) { return Sprite(Texture::Decode(bytes)); }
+
 Sprite Sprite::Part(Vec2 corner, Vec2 partSize) const {
     if (!texture) return {};
     const Vec2 bottomLeft(corner.x, size.y - corner.y - partSize.y);

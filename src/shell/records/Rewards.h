@@ -14,6 +14,7 @@ struct RewardData {
     RweardType rweardType = RweardType::Gold;
     int goldNumber = 0;
     int diamondNumber = 0;
+    int probability = 0;  // Unused: every card is as likely as any other.
     SpriteResource head;
     std::string roleId;  // The `Name` of the cat or board that the card grants.
 };
@@ -43,6 +44,7 @@ struct PushDatas {
     LandRweardType landRweardType = LandRweardType::None;
     int goldNumber = 0;
     SpriteResource head;
+    int probability = 0;  // Unused: the offers take turns.
 };
 
 // One reward tier of the daily challenge.

@@ -46,6 +46,7 @@ static void ReadRecord(const JsonRecord& json, RewardData& card) {
                "GoldDiamondAddMusicItem", "Role", "Helmet"});
     json.Read("goldNumber", card.goldNumber);
     json.Read("diamondNumber", card.diamondNumber);
+    json.Read("probability", card.probability);
     json.Read("head", card.head.address);
     json.Read("roleId", card.roleId);
 }
@@ -74,6 +75,7 @@ static void ReadRecord(const JsonRecord& json, PushDatas& offer) {
     ReadPrizeType(json, offer.landRweardType);
     json.Read("goldNumber", offer.goldNumber);
     json.Read("head", offer.head.address);
+    json.Read("probability", offer.probability);
 }
 
 static void ReadRecord(const JsonRecord& json, ChallengeLevelDatas& tier) {
