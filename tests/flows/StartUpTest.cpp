@@ -91,7 +91,7 @@ TEST(StartUp, AReturningPlayerGetsTheLastOrdinarySongAndEachSceneInTurn) {
 
 TEST(Leaving, DuringStartUpIsNoQuitOfALevel) {
     Playtest game;
-    game.WaitFor("LoadingUIPanel");
+    game.Wait(0.01);
     game.Do("focus off");
     std::vector<std::string> names;
     for (const ReportedEvent& event : game.Events()) {

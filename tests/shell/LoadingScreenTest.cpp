@@ -3,6 +3,7 @@
 #include "platform/scene/Scenes.h"
 #include "shell/loading/LoadingUIPanel.h"
 #include "shell/loading/SwitchSceneUtility.h"
+#include "shell/state/GameCacheData.h"
 #include "support/Frames.h"
 #include "support/HeadlessGame.h"
 
@@ -58,6 +59,22 @@ TEST_F(LoadingScreen, TheRetryButtonRunsItsActionAndGoesAway) {
     game.TapWhenReady("failNode/retryButton");
     EXPECT_EQ(retries, 1);
     EXPECT_FALSE(game.IsShown("failNode"));
+}
+
+TEST_F(LoadingScreen, ItsBannerWaitsForTheGuideSongsFirstStarAndRespectsTheOptOut) {
+    GameCacheData& data = *GameCacheData::Instance;
+    const auto banners = [&] {
+        panel.Show(false);
+        return game.Events("Ads_Banner").size();
+    };
+    EXPECT_EQ(banners(), 0u);
+    data.SetMusicStarCrownCount(data.GuideMusicName, 1);
+    EXPECT_EQ(banners(), 1u);
+    panel.IsInitLoading = true;
+    EXPECT_EQ(banners(), 0u);
+    panel.IsInitLoading = false;
+    data.AdDisableData = 1;
+    EXPECT_EQ(banners(), 0u);
 }
 
 TEST_F(LoadingScreen, TheWaitForAnAdvertisementIsRoundedUpAndCapped) {

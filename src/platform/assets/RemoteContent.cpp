@@ -69,16 +69,17 @@ const std::string& BuiltInHash(const std::string& address) {
     return known->second;
 }
 
+bool MakesDoWithBuiltIn(const std::string& address) {
+    return (server->offline || server->distrusted.contains(address)) && !BuiltInHash(address).empty();
+}
+
 bool NeedsDownload(const CatalogEntry& entry) {
-    const std::string& builtIn = BuiltInHash(entry.address);
-    if (builtIn == entry.sha256) return false;
-    if (!builtIn.empty() && (server->offline || server->distrusted.contains(entry.address))) return false;
-    return !server->cache.Read(entry);
+    return BuiltInHash(entry.address) != entry.sha256 && !server->cache.Read(entry);
 }
 
 std::vector<const CatalogEntry*> Missing(const std::string& address) {
     const CatalogEntry* wanted = Find(address);
-    if (!wanted) return {};
+    if (!wanted || MakesDoWithBuiltIn(address)) return {};
     std::set<std::string> addresses(wanted->needs.begin(), wanted->needs.end());
     addresses.insert(address);
     std::vector<const CatalogEntry*> missing;

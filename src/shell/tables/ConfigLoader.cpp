@@ -13,9 +13,11 @@ namespace qv::ConfigLoader {
 
 void Load(const std::string& name, Parser parse) {
     static std::map<std::string, AssetSlot<TextAsset>> slots;
+    AssetSlot<TextAsset>& slot = slots.try_emplace(name, ResourceType::Table).first->second;
     const std::string address = AssetUtility::GetDateTablePath(name);
     const auto fallBack = [name, parse] { LoadBuiltIn("Json/" + name + ".json", parse); };
-    const auto use = [address, parse, fallBack](const std::optional<std::string>& text) {
+    const auto use = [&slot, address, parse, fallBack](const std::optional<std::string>& text) {
+        slot.Release();
         try {
             parse(*text);
         } catch (const JsonError& error) {
@@ -23,7 +25,7 @@ void Load(const std::string& name, Parser parse) {
             fallBack();
         }
     };
-    slots.try_emplace(name, ResourceType::Table).first->second.Load(address, use, fallBack);
+    slot.Load(address, use, fallBack);
 }
 
 void LoadBuiltIn(const std::string& address, const Parser& parse) {

@@ -12,7 +12,7 @@ namespace {
 using Vantelo::Kv::LoadingUIPanel;
 
 constexpr Vec2 kSun{0, 70};
-constexpr float kPadHeight = -450;
+constexpr float kPadHeight = -408;
 constexpr float kBarHeight = -670;
 
 Image& Art(Node& parent, const std::string& name, Vec2 at, Vec2 size) {
@@ -40,9 +40,9 @@ void AddRisingNotes(Node& parent, Vec2 at) {
 
 Node& AddKeyArt(Node& root) {
     Node& art = kit::Fill(root, "goNormal");
-    kit::Glow(art, kit::kInk.WithAlpha(0.5f), {0, kPadHeight}, 420).node().SetSize({420, 130});
-    kit::Bob(Art(art, "cat_leaping", {10, 0}, {680, 740}).node(), 34, 1);
-    kit::Pulse(Art(art, "logo", {0, 660}, {960, 320}).node(), 1.025f, 1);
+    kit::Glow(art, Color::Hex(0x1279c4).WithAlpha(0.5f), {0, kPadHeight}, 420).node().SetSize({560, 170});
+    kit::Bob(Art(art, "cat_leaping", {10, 50}, {680, 740}).node(), 34, 1);
+    kit::Pulse(Art(art, "logo", {0, 670}, {960, 320}).node(), 1.025f, 1);
     return art;
 }
 
@@ -90,13 +90,6 @@ void AddProgressView(Node& root, LoadingUIPanel& panel) {
     panel.progressText = kit::Label(view, "progressText", "", kit::Amount.Sized(46).Right(), {320, 68}, {180, 0});
 }
 
-void AddTip(Node& root, LoadingUIPanel& panel) {
-    Node& row = kit::Row(root, "tip", {0, kBarHeight - 86}, 16);
-    kit::Icon(row, "icon", "headphones", {}, 60);
-    panel.tileText = kit::Label(row, "tileText", "", kit::Hint.Sized(36));
-    panel.tileText->fitWidth = 940;
-}
-
 void AddRetryView(Node& root, LoadingUIPanel& panel) {
     Node& view = kit::Fill(root, "failNode");
     panel.failNode = view;
@@ -118,7 +111,7 @@ void BuildLoadingUIPanel(Node& root) {
     panel.goTips = AddTipsArt(root);
     AddStartUpView(root, panel);
     AddProgressView(root, panel);
-    AddTip(root, panel);
+    panel.tileText = kit::Label(root, "tileText", "", kit::Hint, {0, kBarHeight - 84}, {980, 0});
     AddRetryView(root, panel);
 }
 

@@ -120,7 +120,7 @@ TEST_F(AssetsTest, ABadDownloadFailsOnceAndThenTheBuiltInCopyIsUsed) {
         const char* served;
         int code;
         const char* message;
-    } cases[] = {{"false", 200, "SHA-256"}, {"far too long", 200, "longer"}, {nullptr, 404, "404"}};
+    } cases[] = {{"lie", 200, "SHA-256"}, {"far too long", 200, "longer"}, {nullptr, 404, "404"}};
     for (const auto& [served, code, message] : cases) {
         SCOPED_TRACE(message);
         server.Publish("production", {{"Songs/old.txt", "newer"}, {"song", "abc"}}, {{"Songs/old.txt", "song"}});
