@@ -1,11 +1,10 @@
-#include "support/ContentServer.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/core/Content.h"
 #include "shell/assets/AAManager.h"
 #include "shell/tables/AssetUtility.h"
 #include "shell/tables/bd_const.h"
+#include "support/ContentServer.h"
 #include "support/HeadlessGame.h"
 
 namespace qv {

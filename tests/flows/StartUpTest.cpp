@@ -74,7 +74,8 @@ TEST(StartUp, TheDetectedLanguageStaysAcrossLaunches) {
 }
 
 TEST(StartUp, AReturningPlayerGetsTheLastOrdinarySongAndEachSceneInTurn) {
-    HeadlessGame game(GameSetup::PastGuide().With("PlayerPlayMusicID_", "FishboneRag").With("NextOrdinaryMusic_", "SunbeamNap"));
+    HeadlessGame game(
+        GameSetup::PastGuide().With("PlayerPlayMusicID_", "FishboneRag").With("NextOrdinaryMusic_", "SunbeamNap"));
     game.WaitForLevel();
     EXPECT_EQ(game.State()["song"], "SunbeamNap");
     EXPECT_EQ(game.Events("Level_In").at(0)["InType"], "login");

@@ -9,8 +9,12 @@ using enum RoleUnlockType;
 class RoleRules : public StateFixture {
 protected:
     RoleRules() {
-        data.Roles = {Record("1", None),           Record("ad", Advertising), Record("ads", Advertising, 3),
-                      Record("late", GameNumber, 1, 2), Record("early", GameNumber, 1, 1), Record("card", Reward),
+        data.Roles = {Record("1", None),
+                      Record("ad", Advertising),
+                      Record("ads", Advertising, 3),
+                      Record("late", GameNumber, 1, 2),
+                      Record("early", GameNumber, 1, 1),
+                      Record("card", Reward),
                       Record("other card", Reward)};
         data.Vehicles = {Record("1", None), Record("ad board", Advertising), Record("card", Reward)};
     }
@@ -49,7 +53,8 @@ TEST_F(RoleRules, ACatMovesFromBeingEarnedToBeingOfferedAtFiveGames) {
 TEST_F(RoleRules, OffersAlternateAndRunOut) {
     data.SetRoleProgressSum("early", 5);
     data.SetVehicleUnlock("ad board", 1);
-    for (int i = 0; i < 20; ++i) EXPECT_NE(data.GetRandomNotUnlockedRole().record, data.GetRandomNotUnlockedRole().record);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(data.GetRandomNotUnlockedRole().record, data.GetRandomNotUnlockedRole().record);
 
     data.SetRoleUnlock("early", 1);
     data.SetRoleUnlock("ad", 1);

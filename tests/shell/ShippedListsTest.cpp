@@ -16,7 +16,9 @@ protected:
         data.InitData();
     }
 
-    static void ExpectPicture(const SpriteResource& picture) { EXPECT_TRUE(Content::Read(picture.address)) << picture.address; }
+    static void ExpectPicture(const SpriteResource& picture) {
+        EXPECT_TRUE(Content::Read(picture.address)) << picture.address;
+    }
 };
 
 TEST_F(ShippedLists, TheCalendarGivesRealPrizesAndEveryLoginCat) {
@@ -41,8 +43,12 @@ TEST_F(ShippedLists, TheCalendarGivesRealPrizesAndEveryLoginCat) {
 TEST_F(ShippedLists, TheCardFlipAndTheWheelHaveThePrizesThatTheirRulesCountOn) {
     for (const RewardData& card : data.dailyRewards) {
         switch (card.rweardType) {
-            case RweardType::Role: EXPECT_EQ(data.GetRewardRoleInfo(card.roleId), data.GetRoleInfoData(card.roleId)); break;
-            case RweardType::Helmet: EXPECT_EQ(data.GetRewardHelmetInfo(card.roleId), data.GetVehiclesInfoData(card.roleId)); break;
+            case RweardType::Role:
+                EXPECT_EQ(data.GetRewardRoleInfo(card.roleId), data.GetRoleInfoData(card.roleId));
+                break;
+            case RweardType::Helmet:
+                EXPECT_EQ(data.GetRewardHelmetInfo(card.roleId), data.GetVehiclesInfoData(card.roleId));
+                break;
             default: ExpectPicture(card.head);
         }
     }

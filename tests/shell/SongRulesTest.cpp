@@ -11,7 +11,8 @@ using Names = std::set<std::string>;
 
 class SongRules : public StateFixture {
 protected:
-    // A song is its name, its id and any of: u unlocked, a unlocked by a win, g priced, x disabled, c for the challenge.
+    // A song is its name, its id and any of: u unlocked, a unlocked by a win, g priced, x disabled, c for the
+    // challenge.
     struct Song {
         std::string name;
         int id;
@@ -23,15 +24,16 @@ protected:
         DataCfg::datatable_levels = {};
         for (const Song& song : songs) {
             const auto has = [&](char trait) { return song.traits.find(trait) != std::string::npos; };
-            DataCfg::datatable_levels.Set(song.id, {.id = song.id,
-                                                    .group = song.id % 2,
-                                                    .musicPath = song.name,
-                                                    .difficultyType = has('c') ? DifficultyType::Expert : DifficultyType::None,
-                                                    .gold = has('g') ? 500 : 0,
-                                                    .ad = has('a'),
-                                                    .musicUnlockType = has('a') ? MusicUnlockType::Advertising : MusicUnlockType::None,
-                                                    .disable = has('x'),
-                                                    .musicType = has('c')});
+            DataCfg::datatable_levels.Set(
+                song.id, {.id = song.id,
+                          .group = song.id % 2,
+                          .musicPath = song.name,
+                          .difficultyType = has('c') ? DifficultyType::Expert : DifficultyType::None,
+                          .gold = has('g') ? 500 : 0,
+                          .ad = has('a'),
+                          .musicUnlockType = has('a') ? MusicUnlockType::Advertising : MusicUnlockType::None,
+                          .disable = has('x'),
+                          .musicType = has('c')});
             data.SetMusicUnlock(song.name, has('u'));
         }
         data.GuideMusicName = "A";
@@ -112,9 +114,21 @@ TEST_F(SongRules, APaidSongLeadsBackToTheOrdinaryOneAndAFullCollectionToAnySong)
 }
 
 TEST_F(SongRules, EachPickerKeepsToItsBandAndOffersNoDisabledSong) {
-    Catalogue({{"A", 1, "u"}, {"off", 2, "xc"}, {"paid off", 3, "xg"}, {"paid", 4, "gc"}, {"free", 899}, {"s", 900},
-               {"s off", 901, "x"}, {"s won", 902, "u"}, {"s last", 9999}, {"e off", 10000, "x"}, {"event", 19999},
-               {"none", 49999}, {"w off", 50000, "x"}, {"calendar", 50001}, {"wheel", 50002}});
+    Catalogue({{"A", 1, "u"},
+               {"off", 2, "xc"},
+               {"paid off", 3, "xg"},
+               {"paid", 4, "gc"},
+               {"free", 899},
+               {"s", 900},
+               {"s off", 901, "x"},
+               {"s won", 902, "u"},
+               {"s last", 9999},
+               {"e off", 10000, "x"},
+               {"event", 19999},
+               {"none", 49999},
+               {"w off", 50000, "x"},
+               {"calendar", 50001},
+               {"wheel", 50002}});
     data.landRewards = {{.FourDay = {.musicName = "calendar"}}};
     EXPECT_THAT(Ids(data.GetSpecialMusicInfos()), ElementsAre(900, 9999));
     EXPECT_EQ(data.GetActivitesMusicInfo()->musicPath, "paid");

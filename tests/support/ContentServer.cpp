@@ -21,7 +21,8 @@ ContentServer::ContentServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CL
     }
     url_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
     thread_ = std::jthread([this] {
-        for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) Answer(connection);
+        for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            Answer(connection);
     });
 }
 
@@ -86,7 +87,8 @@ void ContentServer::Answer(int connection) {
     requests_.push_back(path);
     const bool exists = files_.contains(path);
     const std::string body = exists ? files_[path] : "";
-    std::string answer = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n", exists ? "200 OK" : "404 Not Found", body.size());
+    std::string answer =
+        fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n", exists ? "200 OK" : "404 Not Found", body.size());
     answer += body.substr(0, path == hangingPath_ ? body.size() / 2 : body.size());
     send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
 }

@@ -57,7 +57,9 @@ const datatable_level* GameCacheData::GetMusicInfo(const std::string& name) {
     return found == allMusicInfoDic.end() ? nullptr : found->second;
 }
 
-const datatable_level* GameCacheData::GetPlayMusicInfoItem() { return GetMusicInfo(Prefs::GetString(kCurrentSongKey, GuideMusicName)); }
+const datatable_level* GameCacheData::GetPlayMusicInfoItem() {
+    return GetMusicInfo(Prefs::GetString(kCurrentSongKey, GuideMusicName));
+}
 
 const datatable_level* GameCacheData::GetMusicInfoItem(const std::string& id) const {
     const auto found = std::ranges::find(allMusicInfoItmes, id, &datatable_level::musicPath);

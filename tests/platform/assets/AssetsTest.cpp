@@ -1,7 +1,6 @@
-#include "platform/assets/Assets.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/assets/RemoteContent.h"
 #include "platform/core/Content.h"
 #include "support/ContentServer.h"
@@ -86,7 +85,8 @@ TEST_F(AssetsTest, MissingDamagedAndOutsideFilesFail) {
 }
 
 TEST_F(AssetsTest, OnlyWhatIsNewerIsDownloadedAndOnlyOnce) {
-    server.Publish("production", {{"Songs/old.txt", "built in"}, {"level", "12345"}, {"song", "abc"}}, {{"level", "song"}});
+    server.Publish("production", {{"Songs/old.txt", "built in"}, {"level", "12345"}, {"song", "abc"}},
+                   {{"level", "song"}});
     Connect();
     EXPECT_EQ(Assets::DownloadSize("Songs/old.txt"), 0);
     EXPECT_EQ(Assets::DownloadSize("level"), 8);
@@ -138,8 +138,9 @@ TEST_F(AssetsTest, ABadDownloadFailsOnceAndThenTheBuiltInCopyIsUsed) {
 TEST_F(AssetsTest, AFaultyCatalogIsNotUsed) {
     const std::string entry = R"({"size": 5, "sha256": ")" + Sha256("newer") + "\"}";
     const std::string good = R"({"Songs/old.txt": )" + entry;
-    for (const std::string& rest : {R"(, "../out": )" + entry + "}", std::string(R"(, "a": {"size": 5, "sha256": "../out"}})"),
-                                    std::string(R"(, "a": )")}) {
+    for (const std::string& rest :
+         {R"(, "../out": )" + entry + "}", std::string(R"(, "a": {"size": 5, "sha256": "../out"}})"),
+          std::string(R"(, "a": )")}) {
         server.PublishCatalog("production", good + rest);
         Connect();
         EXPECT_EQ(Assets::DownloadSize("Songs/old.txt"), 0) << rest;
