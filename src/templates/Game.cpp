@@ -6,6 +6,7 @@
 #include "templates/cats/Avatar.h"
 #include "templates/cats/Boards.h"
 #include "templates/launch/LaunchScene.h"
+#include "templates/scenes/LevelScene.h"
 #include "templates/screens/Screens.h"
 
 namespace qv {
@@ -13,6 +14,7 @@ namespace qv {
 void StartGame() {
     // The launch scene comes first: the scene switcher knows it by its build index, 0.
     Scenes::Register("Launch", BuildLaunchScene);
+    RegisterLevelScenes();
 
     Templates::Register(FPSLabel::kTemplate, BuildFPSLabel);
     Templates::Register("UI/Internal_UIRoot", BuildInternalUIRoot);

@@ -55,6 +55,8 @@ public:
 
     // Puts it there at once, on the ground's profile, as though the finger had.
     void SteerTo(float x);
+    // Where the finger wants it.
+    float Destination() const { return destination; }
     // Follows the finger.
     void OnFrame() override;
     void OnContactEnter(Collider& other) override;

@@ -125,6 +125,7 @@ RoleTail& AddTail(Node& avatar) {
 
 void BuildAvatar(Node& root, const CatLook& look) {
     root.name = "Ball";
+    root.layer = BaseBall::kLayer;
     root.Add<SphereCollider>(TrackMetrics::kAvatarRadius).MakeSensor();
     auto& ball = root.Add<Ball>();
     AddModel(ball, look);

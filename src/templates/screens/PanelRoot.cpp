@@ -9,9 +9,9 @@
 #include "features/shop/NewRoleShopUIPanel.h"
 #include "features/trial/NewRoleOnTrialUIPanel.h"
 #include "features/wheel/GoLuckyDraw.h"
-#include "run/effects/SkillEffectAnimator.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
+#include "templates/track/FlyingPickUp.h"
 #include "ui/rating/RateUsUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/settings/SetUIPanel.h"
@@ -47,7 +47,7 @@ void BuildInternalUIRoot(Node& root) {
     slots[kHeadsUp] = BuildInternalUIController;
     slots[kHome] = BuildInternalStartPlayUIPanel;
     slots[kLoadingIndicator] = Bare<LoadUI>("LoadUI");
-    slots[kPickUpEffects] = Bare<SkillEffectAnimator>("SkillEffectAnimator");
+    slots[kPickUpEffects] = BuildSkillEffectAnimator;
     slots[kRevive] = BuildDeathUIPanel;
     slots[kResult] = BuildSettlementUIPanel;
     slots[kSpectrum] = Bare<SoundWaveUI>("SoundWaveUI");

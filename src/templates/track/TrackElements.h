@@ -4,8 +4,8 @@ namespace qv {
 
 class Node;
 
-// Gives a level scene its `Elements`: the templates with their colliders, markers and inner pads. ElementLooks.h dresses
-// them.
+// Gives a level scene its `Elements`: the templates with their colliders, markers and inner pads. ElementLooks.h
+// dresses them.
 void AddTrackElements(Node& scene, int sceneIndex);
 
 }  // namespace qv

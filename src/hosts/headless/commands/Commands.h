@@ -28,6 +28,10 @@ void AddTimeCommands(CommandTable& table);
 void AddPointerCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddDrawingCommands(CommandTable& table);
+void AddTrackCommands(CommandTable& table);
 void AddServiceCommands(CommandTable& table);
+
+// The fields of `state` that tell of the cat and its song; none while there is no cat.
+void DescribeRun(nlohmann::ordered_json& reply);
 
 }  // namespace qv

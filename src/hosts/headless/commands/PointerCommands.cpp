@@ -37,6 +37,12 @@ void Tap(CommandCall& call) {
     call.host.RunFrame();
 }
 
+void Down(CommandCall& call) {
+    const Vec2 point = ReadPoint(call.arguments);
+    if (Input::PointerHeld()) Input::PushPointerUp();  // As `steer` leaves it.
+    Input::PushPointerDown(point);
+}
+
 void Up(CommandCall& call) {
     call.arguments.End();
     Input::PushPointerUp();
@@ -52,7 +58,7 @@ void Wheel(CommandCall& call) {
 
 void AddPointerCommands(CommandTable& table) {
     table["tap"] = Tap;
-    table["down"] = [](CommandCall& call) { Input::PushPointerDown(ReadPoint(call.arguments)); };
+    table["down"] = Down;
     table["move"] = [](CommandCall& call) { Input::PushPointerMove(ReadPoint(call.arguments)); };
     table["up"] = Up;
     table["wheel"] = Wheel;

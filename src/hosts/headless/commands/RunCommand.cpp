@@ -12,6 +12,7 @@ CommandTable AllCommands() {
     AddPointerCommands(table);
     AddStateCommands(table);
     AddDrawingCommands(table);
+    AddTrackCommands(table);
     AddServiceCommands(table);
     return table;
 }

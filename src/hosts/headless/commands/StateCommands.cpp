@@ -25,6 +25,7 @@ void State(CommandCall& call) {
     call.reply["screens"] = ShownScreens();
     call.reply["song"] = CurrentSong();
     call.reply["scene"] = Scenes::Active().name;
+    DescribeRun(call.reply);
 }
 
 Json Describe(const Canvas::Shown& shown, const ShownTree& tree) {
