@@ -1,6 +1,7 @@
 #include "templates/ads/ConsentForm.h"
 
 #include "platform/scene/Scenes.h"
+#include "shell/tables/DataCfg.h"
 #include "templates/ads/AdLayers.h"
 #include "templates/kit/Kit.h"
 #include "texts/ads.h"
@@ -32,6 +33,8 @@ void BuildConsentForm(Node& root, const Callback<bool>& answered) {
 }  // namespace
 
 void ShowConsentForm(Callback<bool> answered) {
+    // Consent is asked for early in start-up, before there are words to ask in.
+    if (!DataCfg::hasInit()) return Defer({Forever(), [answered] { ShowConsentForm(answered); }});
     Instantiate([&](Node& root) { BuildConsentForm(root, answered); }, &Scenes::First());
 }
 
