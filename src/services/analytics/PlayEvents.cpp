@@ -15,7 +15,9 @@ GameCacheData& Store() { return *GameCacheData::Instance; }
 
 int Starts(const std::string& song) { return Store().GetLevelStartSum(song); }
 
-std::string SkinInUse() { return Store().GetSelectedRoleAssets()->Name + "_" + Store().GetSelectedVehicleAssets()->Name; }
+std::string SkinInUse() {
+    return Store().GetSelectedRoleAssets()->Name + "_" + Store().GetSelectedVehicleAssets()->Name;
+}
 
 void UpdateLevelsWon() { SetSuperProperty("levelwin", Store().GetThreeStarNumber()); }
 
