@@ -106,7 +106,9 @@ TEST(Leaving, DuringStartUpIsNoQuitOfALevel) {
 }
 
 TEST(Leaving, AnAdvertisementsPauseIsNotLeavingAndCountsAsPlayTime) {
-    HeadlessGame game(GameSetup::PastGuide());
+    GameSetup setup = GameSetup::PastGuide();
+    setup.ads = "none";  // Or an app-open advertisement would greet each return.
+    HeadlessGame game(setup);
     game.WaitForLevel();
     game.Do("focus off");
     game.Do("focus on");
