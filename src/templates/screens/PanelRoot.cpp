@@ -76,7 +76,7 @@ void BuildAudioUIPanel(Node& root) {
     auto& sounds = root.Add<AudioUIPanel>();
     sounds.buttonClickAudioSource = kit::Sound(root, "buttonClickAudioSource", "click");
     sounds.goldAudioSource = kit::Sound(root, "goldAudioSource", "coin");
-    sounds.catAudioSource = kit::Sound(root, "catAudioSource", "meow");
+    sounds.catAudioSource = kit::Sound(root, "catAudioSource", "voices/meow");
 }
 
 }  // namespace qv
