@@ -18,6 +18,9 @@ public:
         bool tappable;  // a press at its centre would reach it and do something
     };
 
+    // The layer of interface nodes, for those who ask; a canvas draws all that is below it.
+    static constexpr int kLayer = 5;
+
     explicit Canvas(int drawOrder = 0) : order(drawOrder) {}
 
     // Higher orders are drawn later, and are the first to get the pointer.
