@@ -32,7 +32,7 @@ void AddClosingStep(Node& root, GuideMask& mask) {
     kit::Icon(card, "house", "home", {0, 150}, 230);
     kit::Sparkles(card, {0, 150}, {460, 280});
     kit::Label(card, "text", Text::GuideDone, kit::Body.Wrapped(), {0, -100}, {740, 170});
-    mask.goGuideSixButton = kit::Button(card, "goGuideSixButton", Text::GuideGotIt, kit::Go, {0, -295});
+    mask.goGuideSixButton = kit::Button(card, "goGuideSixButton", Text::GuideUnderstood, kit::Go, {0, -295});
 
     mask.goGuideSixAnimator = kit::Fill(*mask.goGuideSix, "goGuideSixAnimator");
     card.SetParent(mask.goGuideSixAnimator, Node::Keep::LocalPose);

@@ -12,9 +12,9 @@ void ComboItem::Show(ComboUIPanel& panel, Vec2 point, Sprite sprite) {
     node().SetLocalScale(0).SetLocalPosition({point, 0}).SetActive(true);
 
     Tween::Scale(node(), 1, panel.times).Eased(Ease::OutQuad);
-    Tween::Move(node(), {point.x, point.y + panel.height, 0}, panel.times).Eased(panel.animationCurve).OnComplete([this] {
-        FadeAway();
-    });
+    Tween::Move(node(), {point.x, point.y + panel.height, 0}, panel.times)
+        .Eased(panel.animationCurve)
+        .OnComplete([this] { FadeAway(); });
 }
 
 void ComboItem::FadeAway() {

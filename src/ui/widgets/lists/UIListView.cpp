@@ -29,7 +29,8 @@ void UIListView::Tell(void (IOnScrollChangeListener::*notice)(float, float)) con
     listeners.insert(listeners.end(), scrollchangelistenergroup.begin(), scrollchangelistenergroup.end());
     const Vec2 position = scrollRect->NormalizedPosition();
     for (Component* component : listeners) {
-        if (auto* listener = dynamic_cast<IOnScrollChangeListener*>(component)) (listener->*notice)(position.x, position.y);
+        if (auto* listener = dynamic_cast<IOnScrollChangeListener*>(component))
+            (listener->*notice)(position.x, position.y);
     }
 }
 
@@ -95,7 +96,8 @@ void UIListView::RemoveItemAt(int index) {
 void UIListView::RemoveItem(Node& item) {
     const int index = indexOfItem(item);
     if (index < 0) return;
-    std::erase_if(scrollchangelistenergroup, [&](Component* listener) { return !listener || &listener->node() == &item; });
+    std::erase_if(scrollchangelistenergroup,
+                  [&](Component* listener) { return !listener || &listener->node() == &item; });
     items.erase(items.begin() + index);
     objectPool->RecycleObject(&item);
     FitAfterRemoval();

@@ -66,7 +66,8 @@ public:
     // The same, giving the item's T, which from now on is told of scrolling if it listens for that.
     template <class T>
     T* AddItem(int sort, bool isAlign) {
-        Node* item = AddNewItem(sort, isAlign, childOrder == ChildOrderEnum::Custom ? ChildOrderEnum::UpToBottom : childOrder, 0);
+        Node* item = AddNewItem(sort, isAlign,
+                                childOrder == ChildOrderEnum::Custom ? ChildOrderEnum::UpToBottom : childOrder, 0);
         T* component = item ? item->Get<T>() : nullptr;
         if (dynamic_cast<IOnScrollChangeListener*>(component)) scrollchangelistenergroup.emplace_back(component);
         return component;
