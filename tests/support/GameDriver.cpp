@@ -56,6 +56,17 @@ void GameDriver::WaitForLevel() {
     WaitUntil([&] { return !State()["hp"].IsNull() && !OnScreen("LoadingUIPanel"); }, "a level");
 }
 
+void GameDriver::StartRun() {
+    WaitForLevel();
+    if (IsShown("InternalStartPlayUIPanel/guideButton")) Tap("InternalStartPlayUIPanel/guideButton");
+    Wait(0.6);
+    Tap("InternalStartPlayUIPanel/playButton");
+}
+
+void GameDriver::LoseRun() {
+    for (int tries = 0; State()["running"] == true && tries < 30; ++tries) Steer(2, tries % 2 == 0 ? 4 : -4);
+}
+
 bool GameDriver::OnScreen(const std::string& screen) { return std::ranges::count(Screens(), screen) > 0; }
 
 std::vector<std::string> GameDriver::Texts(const std::string& path) {

@@ -44,6 +44,11 @@ public:
     // Waits until a level has loaded and the loading screen is gone.
     void WaitForLevel();
 
+    // Waits for the home screen, dismisses the first-run overlay if it is up, and presses play.
+    void StartRun();
+    // Steers off the track until the run is lost.
+    void LoseRun();
+
     Reply State() { return Do("state"); }
     std::vector<std::string> Screens() { return State()["screens"].Texts(); }
     bool OnScreen(const std::string& screen);

@@ -11,6 +11,24 @@ GameSetup GameSetup::PastGuide() {
                 {"ExternalGuide", 4}, {"ExternalResurrectionGuide", 1}, {"GuideInternalStart", 1}, {"MusicGuide_", 1}}};
 }
 
+GameSetup GameSetup::Undisturbed() {
+    GameSetup setup = PastGuide().With("AutoLoginUIPanelTimer_", "2027_3_1").With("NewRoleOnTrialData_", 2);
+    for (const char* done : {"RateUsNumber_", "LuckyDrawStartShow_", "ChallengeLevelStartShow_",
+                             "GoLuckyDrawStartUIShow_", "ChallengeLevelStartUIShow_"}) {
+        setup.prefs[done] = 1;
+    }
+    // Each visit uses up one code, and these name no offer.
+    for (const char* order : {"_PushAutoOrder_", "_HomePushAutoOrder_"}) setup.prefs[order] = "0_0_0_0_0_0_0_0_0_0";
+    return setup;
+}
+
+GameSetup GameSetup::Mastered(int songs) const {
+    static const std::vector<std::string> kFirstSongs{"CoffinDanceMeme", "SunbeamNap", "OdeToToys", "MidnightTiptoe"};
+    GameSetup setup = *this;
+    for (int i = 0; i < songs; ++i) setup.prefs["MusicStarCrownCount_" + kFirstSongs.at(i)] = 3;
+    return setup;
+}
+
 GameSetup GameSetup::With(const std::string& key, PrefValue value) const {
     GameSetup setup = *this;
     setup.prefs[key] = std::move(value);

@@ -25,6 +25,11 @@ struct GameSetup {
     // A player who has been through every tutorial.
     static GameSetup PastGuide();
 
+    // The same, on whose home screen no pop-up opens by itself on the default day, before level 5.
+    static GameSetup Undisturbed();
+
+    // With three stars on so many of the first songs, up to four.
+    GameSetup Mastered(int songs) const;
     GameSetup With(const std::string& key, PrefValue value) const;
 
     // Playtest's arguments, for a game that keeps its files in the folder.

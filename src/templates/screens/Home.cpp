@@ -43,38 +43,48 @@ void AddLevel(Home& home, Node& top) {
     std::ranges::reverse(home.levelText_2);
 }
 
+// The best results: a line for normal mode and, once it has been played, one for endless mode.
+void AddRecords(Home& home, Node& card) {
+    constexpr float kIconSize = 48;
+    constexpr Vec2 kLineSize{280, 52};
+    constexpr Vec2 kIconsAt{-64, 0};
+    const auto addScore = [](Node& line, std::string name) -> Label& {
+        return kit::Label(line, std::move(name), "", kit::Amount.Sized(34).Plain(), {82, -2}, {116, 0});
+    };
+    Node& records = kit::Column(card, "records", {180, 0}, 0);
+
+    Node& normal = kit::Group(records, "normal", {}, kLineSize);
+    home.allNormalStar = kit::Stars(normal, "allNormalStar", kIconsAt, kIconSize);
+    home.maxText = addScore(normal, "maxText");
+
+    Node& endless = kit::Group(records, "goScoreText", {}, kLineSize);
+    for (const std::string icon : {"star", "crown", "trophy"}) {
+        const auto lit = kit::Stars(endless, icon + "Group", kIconsAt, kIconSize, icon);
+        home.allEndlessList.push_back(endless.Children().back());
+        home.allEndlessStar.insert(home.allEndlessStar.end(), lit.begin(), lit.end());
+    }
+    home.scoreText = addScore(endless, "scoreText");
+    home.goScoreText = endless;
+}
+
 void AddSongCard(Home& home, Node& top) {
-    Image& ground = kit::Panel(top, "song", kit::kWell, {176, -232}, {676, 124}, 44);
+    Image& ground = kit::Panel(top, "song", kit::kWell, {176, -220}, {676, 120}, 44);
     Node& card = ground.node();
     home.allImage.push_back(ground);
     home.goBG_2.push_back(card);
 
-    Node& disc = kit::Disc(card, "disc", kit::kPink, {-278, 0}, 88).node();
-    kit::Pulse(kit::Icon(disc, "note", "note", {-2, 0}, 48).node(), 1.15f, 0.6f);
-    home.musicNameText = kit::Label(card, "musicNameText", "", kit::Body.Sized(38).Plain().Left(), {-52, 22}, {330, 0});
-    home.musicArtNameText = kit::Label(card, "musicArtNameText", "", kit::Hint.Sized(30).Left(), {-52, -26}, {330, 0});
-    home.allNormalStar = kit::Stars(card, "allNormalStar", {228, 24}, 54);
-    Node& best = kit::Row(card, "best", {228, -32}, 6);
-    kit::Icon(best, "medal", "medal", {}, 40);
-    home.maxText = kit::Label(best, "maxText", "", kit::Amount.Sized(32).Plain());
-    home.maxText->fitWidth = 140;
+    kit::Pulse(kit::Icon(card, "note", "note", {-292, 0}, 50).node(), 1.15f, 0.6f).Get<Image>()->color = kit::kPink;
+    home.musicNameText =
+        kit::Label(card, "musicNameText", "", kit::Body.Sized(34).Plain().Left(), {-108, 20}, {286, 0});
+    home.musicArtNameText = kit::Label(card, "musicArtNameText", "", kit::Hint.Sized(30).Left(), {-108, -24}, {286, 0});
+    AddRecords(home, card);
 }
 
 void AddModes(Home& home, Node& bottom) {
     home.goPattern = kit::Group(bottom, "goPattern", {0, kPlayHeight + 150});
     home.patternUIToggleRoot =
-        kit::Tabs(*home.goPattern, "patternUIToggleRoot", {Text::ModeNormal, Text::ModeEndless}, {}, {500, 96});
-
-    // The endless record rides on its tab.
-    Node& record = kit::Row(*home.goPattern, "record", {125, 62}, 4);
-    for (const char* icon : {"star", "crown", "trophy"}) {
-        const auto lit = kit::Stars(record, std::string(icon) + "s", {}, 42, icon);
-        home.allEndlessList.push_back(record.Children().back());
-        home.allEndlessStar.insert(home.allEndlessStar.end(), lit.begin(), lit.end());
-    }
-    home.scoreText = kit::Label(record, "scoreText", "", kit::Amount.Sized(30));
-    home.scoreText->fitWidth = 120;
-    home.goScoreText = home.scoreText->node();
+        kit::Tabs(*home.goPattern, "patternUIToggleRoot", {Text::ModeNormal, Text::ModeEndless}, {}, {480, 96});
+    home.patternUIToggleRoot->node().Get<Image>()->color = kit::kInk.WithAlpha(0.85f);
 }
 
 // Tiles that are shown close up towards the top.

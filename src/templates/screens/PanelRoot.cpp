@@ -12,13 +12,13 @@
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
 #include "templates/track/FlyingPickUp.h"
+#include "templates/widgets/WidgetTemplates.h"
 #include "ui/rating/RateUsUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/settings/SetUIPanel.h"
 #include "ui/songs/NewMusicListUIPanel.h"
 #include "ui/sound/AudioUIPanel.h"
 #include "ui/spectrum/SoundWaveUI.h"
-#include "ui/widgets/LoadUI.h"
 
 namespace qv {
 namespace {
@@ -42,11 +42,12 @@ void BuildInternalUIRoot(Node& root) {
     panels.normalUIPanelParent = kit::Fill(root, "normalUIPanelParent");
     panels.permanentUIPanelParent = kit::Fill(root, "permanentUIPanelParent");
     panels.notificationUIPanelParent = kit::Fill(root, "notificationUIPanelParent");
+    panels.goGuideHolder = BuildGuideMask;
 
     auto& slots = panels.internalUITemplates;
     slots[kHeadsUp] = BuildInternalUIController;
     slots[kHome] = BuildInternalStartPlayUIPanel;
-    slots[kLoadingIndicator] = Bare<LoadUI>("LoadUI");
+    slots[kLoadingIndicator] = BuildLoadUI;
     slots[kPickUpEffects] = BuildSkillEffectAnimator;
     slots[kRevive] = BuildDeathUIPanel;
     slots[kResult] = BuildSettlementUIPanel;

@@ -48,7 +48,7 @@ StarCrownShowAnimator& AddAward(Node& group, const std::string& icon, int place)
 
 void AddAwards(SettlementUIPanel& result, Node& root) {
     for (const std::string icon : {"star", "crown", "trophy"}) {
-        Node& group = kit::SpringIn(kit::Group(root, icon + "s", {0, 560}));
+        Node& group = kit::SpringIn(kit::Group(root, icon + "Group", {0, 560}));
         result.allGoStar.push_back(group);
         for (int place = 0; place < 3; ++place) result.goStarList.push_back(AddAward(group, icon, place));
     }

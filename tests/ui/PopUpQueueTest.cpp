@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "shell/state/GameCacheData.h"
+#include "support/HeadlessGame.h"
+#include "ui/popups/AutoUIPanelController.h"
+#include "ui/popups/OfferRotation.h"
+
+namespace qv {
+namespace {
+
+using Offer = OfferRotation::Offer;
+
+constexpr const char* kHomeOrder = "_HomePushAutoOrder_";
+
+// Nothing is left to offer but gold, and the features that the player's stars have opened.
+void OwnEverything() {
+    GameCacheData& cache = *GameCacheData::Instance;
+    cache.DebugAllMusic();
+    for (const RoleAssets& cat : cache.Roles) cache.SetRoleUnlock(cat.Name, 1);
+    for (const RoleAssets& board : cache.Vehicles) cache.SetVehicleUnlock(board.Name, 1);
+}
+
+TEST(OfferRotation, PassesOverWhatNoLongerHolds) {
+    HeadlessGame game(GameSetup::Undisturbed().Mastered(4).With(kHomeOrder, "4_5_2_1"));
+    game.WaitForLevel();
+    OwnEverything();
+    EXPECT_EQ(OfferRotation(false).TakeNext(), Offer::Challenge);
+    EXPECT_EQ(game.Pref(kHomeOrder), "1");
+
+    // The last one is left out of the next round.
+    EXPECT_EQ(OfferRotation(false).TakeNext(), Offer::LuckyWheel);
+    EXPECT_THAT(game.Pref(kHomeOrder).Text(),
+                testing::AllOf(testing::HasSubstr("2"), testing::Not(testing::HasSubstr("1"))));
+}
+
+TEST(OfferRotation, EndsWhenNothingHolds) {
+    HeadlessGame game(GameSetup::Undisturbed());
+    game.WaitForLevel();
+    OwnEverything();
+    for (const char* order : {"4_5", "3", "-1", ""}) {
+        Prefs::SetString("_PushAutoOrder_", order);
+        EXPECT_EQ(OfferRotation(true).TakeNext(), std::nullopt) << order;
+        EXPECT_EQ(game.Pref("_PushAutoOrder_"), "-1") << order;
+    }
+}
+
+TEST(OfferRotation, PutsANewFeatureFirstOnce) {
+    HeadlessGame game(GameSetup::Undisturbed().Mastered(4).With(kHomeOrder, "0_0"));
+    game.WaitForLevel();
+    Prefs::SetInt("LuckyDrawStartShow_", 0);
+    Prefs::SetInt("ChallengeLevelStartShow_", 0);
+    EXPECT_EQ(OfferRotation(false).TakeNext(), Offer::Challenge);
+    EXPECT_EQ(OfferRotation(false).TakeNext(), Offer::LuckyWheel);
+    EXPECT_EQ(game.Pref(kHomeOrder), "0_0");
+}
+
+}  // namespace
+}  // namespace qv
