@@ -39,6 +39,23 @@ TEST(Playtest, GivenPrefsKeepTheirTypesAndOutliveAKill) {
     EXPECT_EQ(game.Pref("KEY_LOGIN_TIME"), 1);
 }
 
+TEST(Playtest, TheSameScriptGivesTheSameRepliesWhetherOrNotItDraws) {
+    const auto play = [](const std::string& firstMoments) {
+        Playtest game;
+        game.WaitForLevel();
+        game.TapWhenReady("guideButton");
+        game.TapWhenReady("InternalStartPlayUIPanel/playButton");
+        game.Do(firstMoments);
+        std::string replies;
+        for (const char* line :
+             {"steer 5", "frame 0.2", "focus off", "focus on", "wait 1", "state", "shown", "events"}) {
+            replies += game.Do(line).Json() + "\n";
+        }
+        return replies;
+    };
+    EXPECT_EQ(play("steer 0.1"), play("profile 0.1"));
+}
+
 TEST(Playtest, DrawsOnDemand) {
     const TemporaryFolder folder;
     Playtest game({.options = {"--size", "270x585"}});

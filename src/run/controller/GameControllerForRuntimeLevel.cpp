@@ -1,5 +1,6 @@
 // Loading a level, setting it up for an attempt, and leaving it.
 #include "platform/audio/AudioClip.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "run/audio/AudioUtility.h"
 #include "run/audio/MusicPlayer.h"
@@ -219,6 +220,7 @@ Routine GameControllerForRuntime::InitRole() {
     mainBall->InitRoleTail(Cache().GetSelectedVehicleAssets()->Main);
     mainBall->Initialize(railway->node(), Vec3(0));
     ApplySelection();
+    Renderer::WarmUp();
 }
 
 // Takes the partners and the hearts from the chosen cat and board, and puts the cat on its mark.
