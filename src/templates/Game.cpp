@@ -7,6 +7,7 @@
 #include "templates/cats/Boards.h"
 #include "templates/launch/LaunchScene.h"
 #include "templates/scenes/LevelScene.h"
+#include "templates/screens/Calibration.h"
 #include "templates/screens/Screens.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ void StartGame() {
 
     Templates::Register(FPSLabel::kTemplate, BuildFPSLabel);
     Templates::Register("UI/Internal_UIRoot", BuildInternalUIRoot);
+    Templates::Register("UI/MusicSettings", BuildMusicSettings);
     RegisterCats();
     RegisterBoards();
 

@@ -186,6 +186,10 @@ void Ball::OnTileEnter(Tile& tile) {
     CurrentTile = LastTile = tile;
 }
 
+bool Ball::IsCarriedBy(const Tile& tile) const {
+    return std::ranges::count(collideTileList, &tile, &Ref<Tile>::Pointer) > 0;
+}
+
 void Ball::UpdateResetTileList() {
     std::erase_if(collideTileList, [here = node().Position()](const Tile* tile) {
         if (!tile) return true;

@@ -30,6 +30,7 @@ public:
     void OverJump() override;
     void BeginDropDie() override;
     void OnTileEnter(Tile& tile) override;
+    bool IsCarriedBy(const Tile& tile) const override;
     // The share of the jump that lies behind it, which may be above 1.
     float GetJumpPercent() const;
 

@@ -99,6 +99,7 @@ public:
     virtual void OverJump() = 0;
     virtual void BeginDropDie() = 0;
     virtual void OnTileEnter(Tile& tile) = 0;
+    virtual bool IsCarriedBy(const Tile& tile) const = 0;
     virtual void OnTileExit(Tile& /*tile*/) {}
     virtual void CallEndDrop(float /*tileY*/) {}
 

@@ -64,6 +64,8 @@ void Tile::Initialize() {
 
 void Tile::TriggerEnter(BaseBall& ball) {
     if (!Controller().Playing) return;
+    // Swaying over its edge and back is no new landing.
+    if (ball.IsCarriedBy(*this) && !ball.IfJumpingDown()) return;
     OnCollideBall(ball);
     ThemeChange();
     SetUpdatePos(true);

@@ -56,7 +56,7 @@ inline constexpr Shape kPartner = {{2, 1.6f, 0.6f}, {0, 0.3f, 0}};
 
 // Set back so that the speed changes just as the avatar reaches the portal's own depth.
 inline constexpr Shape kPortal = Gate(kAvatarRadius + 0.1f);
-inline constexpr Shape kPortalTrigger = Gate(0);
+inline constexpr Shape kPortalTrigger = kPortal;
 // The local depths of trigger entries 1 and 2.
 inline constexpr float kPortalEntry1 = -1;
 inline constexpr float kPortalEntry2 = 1;
