@@ -34,7 +34,7 @@ void BuildConsentForm(Node& root, const Callback<bool>& answered) {
 
 void ShowConsentForm(Callback<bool> answered) {
     // Consent is asked for early in start-up, before there are words to ask in.
-    if (!DataCfg::hasInit()) return Defer({Forever(), [answered] { ShowConsentForm(answered); }});
+    if (DataCfg::language_tables.size() == 0) return Defer({Forever(), [answered] { ShowConsentForm(answered); }});
     Instantiate([&](Node& root) { BuildConsentForm(root, answered); }, &Scenes::First());
 }
 

@@ -94,9 +94,9 @@ void BuildMediumRectangleAd(Node& root, const HouseAd& ad) {
     ground.takesPointer = true;
     Node& card = ground.node();
     kit::Rim(card, "rim", kit::kViolet, 28);
-    Artwork(card, ad, {0, 8}, 150);
+    Artwork(card, ad, {0, 0}, 144);
     kit::Label(card, "title", ad.title, kit::Small.Plain(), {0, -104}, {330, 0});
-    AdMark(card, {0, 114});
+    AdMark(card, {0, 107});
 }
 
 void BuildNativeCaption(Node& root, const HouseAd& ad) {
