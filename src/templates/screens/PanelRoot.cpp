@@ -11,6 +11,7 @@
 #include "features/wheel/GoLuckyDraw.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
+#include "templates/songs/SongPieces.h"
 #include "templates/track/FlyingPickUp.h"
 #include "templates/widgets/WidgetTemplates.h"
 #include "ui/rating/RateUsUIPanel.h"
@@ -18,7 +19,6 @@
 #include "ui/settings/SetUIPanel.h"
 #include "ui/songs/NewMusicListUIPanel.h"
 #include "ui/sound/AudioUIPanel.h"
-#include "ui/spectrum/SoundWaveUI.h"
 
 namespace qv {
 namespace {
@@ -51,7 +51,7 @@ void BuildInternalUIRoot(Node& root) {
     slots[kPickUpEffects] = BuildSkillEffectAnimator;
     slots[kRevive] = BuildDeathUIPanel;
     slots[kResult] = BuildSettlementUIPanel;
-    slots[kSpectrum] = Bare<SoundWaveUI>("SoundWaveUI");
+    slots[kSpectrum] = BuildSoundWaveUI;
     slots[kPause] = BuildStopUIPanel;
     slots[kSettings] = Bare<SetUIPanel>("SetUIPanel");
     slots[kSongList] = Bare<NewMusicListUIPanel>("NewMusicListUIPanel");
