@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// Sits beside a label and fills it with a text of the language table whenever it is enabled.
+// Sits beside a label or a world text and fills it with a text of the language table whenever it is enabled.
 class LanguageController : public Component {
 public:
     explicit LanguageController(int id = 0) : textID(id) {}

@@ -22,8 +22,6 @@
 namespace qv {
 namespace {
 
-constexpr int kSceneCount = 3;
-
 CameraUtility& AddCameras(Node& scene) {
     Node& root = scene.AddChild("Cameras");
     auto& cameras = root.Add<CameraUtility>();
@@ -36,7 +34,6 @@ CameraUtility& AddCameras(Node& scene) {
     Node& eye = root.AddChild("Main Camera");
     eye.Add<Camera>().layerMask = ~(1u << kModelViewLayer);
     cameras.brain = eye.Add<CameraBrain>();
-    PoseCameras(cameras);
     return cameras;
 }
 
@@ -51,7 +48,7 @@ TextField& AddSlideSpeedField(Node& scene) {
     return field;
 }
 
-void BuildLevelScene(Node& scene, int sceneIndex) {
+void BuildLevelScene(Node& scene, const Place& place) {
     auto& controller = scene.AddChild("GameController").Add<GameControllerForRuntime>();
     controller.Volume = scene.AddChild("Volume").Add<Bloom>().node();
     Node& song = scene.AddChild("Song");
@@ -62,8 +59,10 @@ void BuildLevelScene(Node& scene, int sceneIndex) {
     Node& rig = scene.AddChild("Railway");
     controller.railway = rig.Add<Railway>();
     controller.themeController = rig.Add<ThemeController>();
-    AddScenery(*controller.themeController, *controller.maudioSource, sceneIndex);
-    AddTrackElements(scene, sceneIndex);
+    PoseCameras(*controller.mainCamera, rig);
+    AddWorldTexts(*controller.themeController, controller.mainCamera->brain->node());
+    AddScenery(*controller.themeController, *controller.maudioSource, place);
+    AddTrackElements(scene, place);
 
     Node& canvas = scene.AddChild("UIRoot");
     canvas.tag = "UIRoot";
@@ -74,8 +73,9 @@ void BuildLevelScene(Node& scene, int sceneIndex) {
 }  // namespace
 
 void RegisterLevelScenes() {
-    for (int index = 0; index < kSceneCount; ++index) {
-        Scenes::Register(fmt::format("Quorvina{}", index + 1), [index](Node& scene) { BuildLevelScene(scene, index); });
+    for (std::size_t index = 0; index < kPlaces.size(); ++index) {
+        Scenes::Register(fmt::format("Quorvina{}", index + 1),
+                         [index](Node& scene) { BuildLevelScene(scene, *kPlaces[index]); });
     }
 }
 

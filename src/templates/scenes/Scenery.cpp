@@ -1,38 +1,123 @@
 #include "templates/scenes/Scenery.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/graphics/Environment.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "platform/graphics/WorldText.h"
 #include "platform/graphics/camera/VirtualCamera.h"
-#include "platform/graphics/mesh/MeshBuilder.h"
+#include "run/effects/MusicEffect.h"
 #include "run/view/CameraUtility.h"
-#include "run/view/New3DUi.h"
 #include "run/view/ThemeController.h"
-#include "templates/kit/Style.h"
+#include "templates/scenes/Landscape.h"
+#include "templates/scenes/Views.h"
 
 namespace qv {
+namespace {
 
-void AddScenery(ThemeController& themes, AudioSource&, int) {
-    Node& rig = themes.node();
-    AddMesh(rig, "Sky", Mesh::Quad(), Material::Sky(kit::kInk, kit::kViolet, kit::kPink, kit::kInk));
-    MeshBuilder ring;
-    ring.Torus(4, 0.1f);
-    themes.all3DPortal = {AddMesh(rig, "Ring", ring.Build(), Material::Glow(kit::kPink), {0, 4, 48}).node()};
-    themes.all2DPortal = {rig.AddChild("Frame")};
+// The land falls away from the track by this much, which brings the horizon down to where the landings lead.
+constexpr float kLandTilt = 9;
 
-    themes.new3DUi = rig.AddChild("Texts").Add<New3DUi>();
-    const auto addText = [&](const char* name, float height) -> WorldText& {
-        return themes.new3DUi->node().AddChild(name).SetLocalPosition({0, height, 14}).Add<WorldText>();
-    };
-    themes.new3DUi->musicName = addText("musicName", 5);
-    themes.new3DUi->musicDifficulty = addText("musicDifficulty", 4);
-    themes.new3DUi->invincibleTime = addText("invincibleTime", 3);
+void AddSky(Node& view, const Palette& palette) {
+    const Quat tilt = FromEuler({kLandTilt, 0, 0});
+    const MaterialPtr sky = Material::Sky("placeSky");
+    sky->SetVector("Up", {tilt * Vec3(0, 1, 0), 0})
+        .SetVector("ToSun", {tilt * Normalized(Landscape::kSun - Vec3(0, Landscape::kEyeHeight, 0)), 0})
+        .SetColor("Zenith", palette.zenith)
+        .SetColor("Middle", palette.sky)
+        .SetColor("Horizon", palette.horizon)
+        .SetColor("Halo", palette.sunBottom)
+        .SetFloat("Stars", palette.stars);
+    AddMesh(view, "Sky", Mesh::Quad(), sky);
 }
 
-void PoseCameras(CameraUtility& cameras) {
-    cameras.c3D->node().SetLocalPosition({0, 4.4f, -7}).SetLocalEuler({18, 0, 0});
-    cameras.cTrans->node().SetLocalPosition({0, 3, -6}).SetLocalEuler({10, 0, 0});
-    cameras.c2D->node().SetLocalPosition({0, 11, 3}).SetLocalEuler({90, 0, 0});
-    cameras.cEnd->node().SetLocalPosition({0, 3, 6}).SetLocalEuler({8, 0, 0});
+MaterialPtr AddGround(Node& landscape, const char* shader, const Palette& palette) {
+    const MaterialPtr material = Material::Make(shader);
+    material->order = 1;  // After what stands on it, which hides much of it.
+    material->SetColor("Near", palette.groundNear)
+        .SetColor("Far", palette.groundFar)
+        .SetColor("Horizon", palette.horizon)
+        .SetColor("Pattern", palette.groundPattern)
+        .SetColor("Halo", palette.sunBottom);
+    MeshBuilder ground;
+    ground.Polygon({{-25, 0}, {25, 0}, {160, Landscape::kHorizon}, {-160, Landscape::kHorizon}}).Turned(90, 0, 0);
+    AddMesh(landscape, "Ground", ground.Build(), material);
+    return material;
+}
+
+void AddDeepView(Node& view, MusicEffect& music, const Place& place, const Palette& palette) {
+    auto& air = view.Add<Environment>();
+    air.toLight = {-0.35f, 0.75f, -0.55f};
+    air.fog = Lerp(palette.horizon, palette.sky, 0.4f).WithAlpha(0.85f);
+    air.fogStart = 42;
+    air.fogEnd = 210;
+    AddSky(view, palette);
+
+    Node& tilt = view.AddChild("Tilt").SetLocalPosition(Views::kEye).SetLocalEuler({kLandTilt, 0, 0});
+    Node& landscape = tilt.AddChild("Landscape").SetLocalPosition({0, -Landscape::kEyeHeight, 0});
+    music.m_materialList.push_back(AddGround(landscape, place.groundShader, palette));
+    place.addLandscape(landscape, palette);
+}
+
+void AddFlatView(Node& view, MusicEffect& music, const Place& place, const Palette& palette) {
+    view.Add<Environment>().toLight = {-0.3f, 0.85f, 0.3f};
+    const MaterialPtr sky = Material::Sky("flatSky");
+    sky->SetColor("Bottom", palette.groundNear)
+        .SetColor("Top", Lerp(palette.groundFar, palette.groundNear, 0.15f))
+        .SetColor("Sides", Lerp(palette.groundFar, palette.groundPattern, 0.25f));
+    AddMesh(view, "Sky", Mesh::Quad(), sky);
+    music.m_materialList.push_back(sky);
+    Node& flat = view.AddChild("Flat").SetLocalPosition({0, -3, Views::kFlatEye.z}).SetLocalEuler({90, 0, 0});
+    place.addFlatScenery(flat, palette);
+}
+
+void Pose(VirtualCamera& camera, Vec3 position, float pitch) {
+    camera.node().SetLocalPosition(position).SetLocalEuler({pitch, 0, 0});
+    camera.fieldOfView = Views::kFieldOfView;
+}
+
+}  // namespace
+
+void AddScenery(ThemeController& themes, AudioSource& song, const Place& place) {
+    Node& rig = themes.node();
+    auto& music = rig.Add<MusicEffect>();
+    music.m_anudio = song;
+    music.m_sampleOffset = 0;  // The bass and the drums.
+    music.m_sampleRate = 4;
+    music.m_emissionRate = 14;
+
+    Node& deep = rig.AddChild("View3D");
+    Node& flat = rig.AddChild("View2D");
+    themes.all3DTheme = {deep};
+    themes.all2DTheme = {flat};
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        const Palette& palette = place.themes[theme];
+        Node& deepTheme = deep.AddChild("Theme");
+        Node& flatTheme = flat.AddChild("Theme");
+        (theme == 0 ? themes.allThemeOne : themes.allThemeTwo) = {deepTheme, flatTheme};
+        AddDeepView(deepTheme, music, place, palette);
+        AddStageLights(themes, music, deepTheme, palette, theme);
+        AddFlatView(flatTheme, music, place, palette);
+        AddFlatStageLights(themes, music, flatTheme, palette, theme);
+    }
+    SetActive(themes.allThemeTwo, false);
+    flat.SetActive(false);
+
+    // The ring holds back until the portal is close, so that it does not distract from the last landings.
+    themes.animationCurve = {{0, 0}, {0.6f, 0.05f}, {0.85f, 0.25f}, {1, 1}};
+    themes.animationCurve2DMove = {{0, 0}, {0.3f, 0.75f}, {1, 1}};
+    themes.animationCurve2DMove_One = {{0, 0}, {0.7f, 0.25f}, {1, 1}};
+}
+
+void PoseCameras(CameraUtility& cameras, Node& rig) {
+    Pose(*cameras.c3D, Views::kEye, Views::kPitch);
+    Pose(*cameras.cTrans, {0, 4.2f, -6.2f}, 14);
+    Pose(*cameras.c2D, Views::kFlatEye, 90);
+    cameras.c2D->orthographic = true;
+    cameras.c2D->orthographicSize = Views::kFlatHalfHeight;
+    // The others stay behind at the finish; this one goes on with the cat.
+    cameras.cEnd->node().SetParent(&rig, Node::Keep::LocalPose);
+    Pose(*cameras.cEnd, {0, 1.5f, -4.6f}, 3);
+    cameras.animationCurveOne = {{0, 0}, {0.5f, 0.35f}, {1, 1}};
+    cameras.animationCurveTwo = {{0, 0}, {0.4f, 0.6f}, {1, 1}};
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "run/view/PortalMask.h"
 #include "templates/kit/Kit.h"
+#include "templates/scenes/PortalCurtain.h"
 #include "templates/screens/Screens.h"
 #include "ui/currency/GoldMoveAnimator.h"
 #include "ui/hud/HeartIcon.h"
@@ -91,13 +92,6 @@ void AddJudgements(InternalUIController& hud, Node& top) {
           &add("Perfect3", "Perfect", kit::kPink, 1.7f)}) {
         hud.comboText.push_back(kit::Label(*perfect, "comboText", "", kit::Heading, {0, -90}));
     }
-}
-
-void BuildPortalMask(Node& root) {
-    kit::Screen(root, "portalMask");
-    auto& mask = root.Add<PortalMask>();
-    mask.go3DCSM = kit::Fill(root, "go3DCSM");
-    mask.go2DCSM = kit::Fill(root, "go2DCSM");
 }
 
 }  // namespace

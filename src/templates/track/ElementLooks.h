@@ -4,27 +4,24 @@
 namespace qv {
 
 class Finish;
-class Follow;
 class FollowMid;
 class HoldPointItem;
-class Jump;
 class Partner;
 class Pickable;
 class Portal;
 class Tile;
+struct TrackLook;
 
-enum class PadKind { Plain, Accent, Long, FollowEnd };
+enum class PadKind { Plain, Accent, Long, Floor, Follow, FollowEnd, Hold, HoldEnd, Count };
 
-void DressPad(Jump& pad, PadKind kind, int sceneIndex);
-void DressFloor(Tile& floor, int sceneIndex);
+void DressPad(Tile& pad, PadKind kind, const TrackLook& look);
 // A hold comes with its two `goModel` nodes, which hold its markers.
-void DressHold(Tile& hold, int sceneIndex);
-void Dress(HoldPointItem& point, int sceneIndex);
-void Dress(Follow& tile, int sceneIndex);
-void Dress(FollowMid& bead, int sceneIndex);
-void Dress(Pickable& coin, int sceneIndex);
-void Dress(Partner& partner, int sceneIndex);
-void Dress(Portal& portal, int sceneIndex);
-void Dress(Finish& finish, int sceneIndex);
+void DressHold(Tile& hold, const TrackLook& look);
+void Dress(HoldPointItem& point, const TrackLook& look);
+void Dress(FollowMid& bead, const TrackLook& look);
+void Dress(Pickable& coin, const TrackLook& look);
+void Dress(Partner& partner, const TrackLook& look);
+void Dress(Portal& portal, const TrackLook& look);
+void Dress(Finish& finish, const TrackLook& look);
 
 }  // namespace qv

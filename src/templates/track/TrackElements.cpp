@@ -10,12 +10,20 @@
 #include "run/elements/Portal.h"
 #include "run/level/Elements.h"
 #include "run/level/TrackMetrics.h"
-#include "templates/track/ElementLooks.h"
+#include "templates/track/TrackLook.h"
 
 namespace qv {
 namespace {
 
 using namespace TrackMetrics;
+
+// Keeps the look for as long as the templates that refer to it.
+class SharedLook : public Component {
+public:
+    explicit SharedLook(const Place& place) : look(place) {}
+
+    const TrackLook look;
+};
 
 void AddBox(Node& node, const Shape& shape) { node.Add<BoxCollider>(shape.size).SetCenter(shape.center); }
 
@@ -27,8 +35,8 @@ T& AddElement(Node& node, const Shape& shape) {
     return element;
 }
 
-Template PadTemplate(PadKind kind, Shape shape, int sceneIndex) {
-    return [=](Node& root) { DressPad(AddElement<Jump>(root, shape), kind, sceneIndex); };
+Template PadTemplate(PadKind kind, Shape shape, const TrackLook& look) {
+    return [=, &look](Node& root) { DressPad(AddElement<Jump>(root, shape), kind, look); };
 }
 
 // A bar for each theme. Its markers slide along the y axis of a parent that turns -y into the track's +z.
@@ -44,31 +52,31 @@ void AddBars(Tile& hold) {
     }
 }
 
-void BuildHold(Node& root, int sceneIndex) {
+void BuildHold(Node& root, const TrackLook& look) {
     auto& hold = AddElement<Tile>(root, kHold);
     AddBars(hold);
     hold.holdEndJump = AddElement<Jump>(root.AddChild("EndJump"), kHoldEnd);
-    hold.goHoldPoint = [sceneIndex](Node& point) {
+    hold.goHoldPoint = [&look](Node& point) {
         point.name = "HoldPoint";
-        Dress(AddElement<HoldPointItem>(point, kHoldPoint), sceneIndex);
+        Dress(AddElement<HoldPointItem>(point, kHoldPoint), look);
     };
-    DressHold(hold, sceneIndex);
+    DressHold(hold, look);
 }
 
-void BuildFollow(Node& root, int sceneIndex) {
+void BuildFollow(Node& root, const TrackLook& look) {
     auto& tile = AddElement<Follow>(root, kFollow);
     tile.Sp = true;
-    Dress(tile, sceneIndex);
+    DressPad(tile, PadKind::Follow, look);
 }
 
-void BuildPartner(Node& root, int sceneIndex) {
+void BuildPartner(Node& root, const TrackLook& look) {
     auto& partner = AddElement<Partner>(root, kPartner);
     // A board's template stands on end: this lays it down, as the tail does.
     partner.goModelParent = root.AddChild("Board").SetLocalPosition({0, kStandHeight, 0}).SetLocalEuler({-90, 180, 0});
-    Dress(partner, sceneIndex);
+    Dress(partner, look);
 }
 
-void BuildPortal(Node& root, int sceneIndex) {
+void BuildPortal(Node& root, const TrackLook& look) {
     auto& portal = AddElement<Portal>(root, kPortal);
     // The portal moves the outer two once it knows its neighbours.
     for (const float depth : {2 * kPortalEntry1, kPortalEntry1, kPortalEntry2, 2 * kPortalEntry2}) {
@@ -82,33 +90,34 @@ void BuildPortal(Node& root, int sceneIndex) {
     // The mask lifts early, so that the player sees the first landing back in 3D.
     portal.percentageTwo_2D = 0.1f;
     portal.jumpPortal = AddElement<Jump>(root.AddChild("PortalJump"), kPortalPad);
-    Dress(portal, sceneIndex);
+    Dress(portal, look);
 }
 
-void BuildFinish(Node& root, int sceneIndex) {
+void BuildFinish(Node& root, const TrackLook& look) {
     auto& finish = AddElement<Finish>(root, kFinish);
     finish.jumpFinish = AddElement<Jump>(root.AddChild("FinishJump"), kFinishPad);
     finish.jumpFinish->JumpDistance = kFinishJumpDistance;
     finish.jumpFinish->jumpHeightMax = kFinishJumpHeight;
-    Dress(finish, sceneIndex);
+    Dress(finish, look);
 }
 
 }  // namespace
 
-void AddTrackElements(Node& scene, int sceneIndex) {
+void AddTrackElements(Node& scene, const Place& place) {
     auto& elements = scene.AddChild("Elements").Add<Elements>();
-    elements.Jump = {PadTemplate(PadKind::Plain, kPad, sceneIndex)};
-    elements.JumpAccent = {PadTemplate(PadKind::Accent, kPad, sceneIndex)};
-    elements.JumpMax = {PadTemplate(PadKind::Long, kJumpMax, sceneIndex)};
-    elements.FollowEnd = {PadTemplate(PadKind::FollowEnd, kFollowEnd, sceneIndex)};
-    elements.Floor = {[=](Node& root) { DressFloor(AddElement<Tile>(root, kFloor), sceneIndex); }};
-    elements.Pickable = {[=](Node& root) { Dress(AddElement<Pickable>(root, kPickable), sceneIndex); }};
-    elements.FollowMid = {[=](Node& root) { Dress(AddElement<FollowMid>(root, kFollowMid), sceneIndex); }};
-    elements.Follow = {[=](Node& root) { BuildFollow(root, sceneIndex); }};
-    elements.Hold = {[=](Node& root) { BuildHold(root, sceneIndex); }};
-    elements.Partner = {[=](Node& root) { BuildPartner(root, sceneIndex); }};
-    elements.Portal = {[=](Node& root) { BuildPortal(root, sceneIndex); }};
-    elements.Finish = {[=](Node& root) { BuildFinish(root, sceneIndex); }};
+    const TrackLook& look = elements.node().Add<SharedLook>(place).look;
+    elements.Jump = {PadTemplate(PadKind::Plain, kPad, look)};
+    elements.JumpAccent = {PadTemplate(PadKind::Accent, kPad, look)};
+    elements.JumpMax = {PadTemplate(PadKind::Long, kJumpMax, look)};
+    elements.FollowEnd = {PadTemplate(PadKind::FollowEnd, kFollowEnd, look)};
+    elements.Floor = {[&look](Node& root) { DressPad(AddElement<Tile>(root, kFloor), PadKind::Floor, look); }};
+    elements.Pickable = {[&look](Node& root) { Dress(AddElement<Pickable>(root, kPickable), look); }};
+    elements.FollowMid = {[&look](Node& root) { Dress(AddElement<FollowMid>(root, kFollowMid), look); }};
+    elements.Follow = {[&look](Node& root) { BuildFollow(root, look); }};
+    elements.Hold = {[&look](Node& root) { BuildHold(root, look); }};
+    elements.Partner = {[&look](Node& root) { BuildPartner(root, look); }};
+    elements.Portal = {[&look](Node& root) { BuildPortal(root, look); }};
+    elements.Finish = {[&look](Node& root) { BuildFinish(root, look); }};
 }
 
 }  // namespace qv
