@@ -32,6 +32,15 @@ int StarsReached() {
     return controller ? Store().StarsForProgress(controller->currentGameData.Progress) : 0;
 }
 
+// The events about how a run went all open with the same six parameters.
+void SendRun(const std::string& event, const std::string& name, int star, int energy, bool isEnergy, int duration,
+             const Parameters& rest) {
+    Parameters properties{{"Name", name},     {"Star", star},         {"Times", Starts(name)},
+                          {"Energy", energy}, {"IsEnergy", isEnergy}, {"Duration", duration}};
+    properties.insert(properties.end(), rest.begin(), rest.end());
+    Send(event, properties);
+}
+
 }  // namespace
 
 void Track_Login(bool isNew, bool isfirstlogin, const std::string& logType, int pushID, int loginDay) {
@@ -88,49 +97,30 @@ void Track_Level_Quit(const std::string& name, int type, const std::string& inTy
 void Track_Level_Victory(const std::string& name, int star, int scores, int revive, int energy, bool isEnergy,
                          int duration, bool isFirst) {
     UpdateLevelsWon();
-    Send("Level_Victory", {{"Name", name},
-                           {"Star", star},
-                           {"Times", Starts(name)},
-                           {"Energy", energy},
-                           {"IsEnergy", isEnergy},
-                           {"Duration", duration},
-                           {"Scores", scores},
-                           {"Revive", revive},
-                           {"InType", Store().playLevelType},
-                           {"IsFirst", isFirst},
-                           {"SkinUse", SkinInUse()}});
+    SendRun("Level_Victory", name, star, energy, isEnergy, duration,
+            {{"Scores", scores},
+             {"Revive", revive},
+             {"InType", Store().playLevelType},
+             {"IsFirst", isFirst},
+             {"SkinUse", SkinInUse()}});
 }
 
 void Track_Level_Fail(const std::string& name, float rate, int type, int score, int revive, int star, int energy,
                       bool isEnergy, int duration) {
     UpdateLevelsWon();
-    Send("Level_Fail", {{"Name", name},
-                        {"Star", star},
-                        {"Times", Starts(name)},
-                        {"Energy", energy},
-                        {"IsEnergy", isEnergy},
-                        {"Duration", duration},
-                        {"Rate", rate},
-                        {"Type", type},
-                        {"Scores", score},
-                        {"Revive", revive},
-                        {"InType", Store().playLevelType},
-                        {"SkinUse", SkinInUse()}});
+    SendRun("Level_Fail", name, star, energy, isEnergy, duration,
+            {{"Rate", rate},
+             {"Type", type},
+             {"Scores", score},
+             {"Revive", revive},
+             {"InType", Store().playLevelType},
+             {"SkinUse", SkinInUse()}});
 }
 
 void Track_Level_MIss(const std::string& name, int star, int energy, bool isEnergy, int duration, int rate, int type,
                       bool isDouble, int missTimes, const std::string& inType) {
-    Send("Level_MIss", {{"Name", name},
-                        {"Star", star},
-                        {"Times", Starts(name)},
-                        {"Energy", energy},
-                        {"IsEnergy", isEnergy},
-                        {"Duration", duration},
-                        {"Rate", rate},
-                        {"Type", type},
-                        {"IsDouble", isDouble},
-                        {"MissTimes", missTimes},
-                        {"InType", inType}});
+    SendRun("Level_MIss", name, star, energy, isEnergy, duration,
+            {{"Rate", rate}, {"Type", type}, {"IsDouble", isDouble}, {"MissTimes", missTimes}, {"InType", inType}});
 }
 
 void Track_Level_Revive(const std::string& name, const std::string& type, bool) {
