@@ -21,8 +21,8 @@ foreach(score IN LISTS scores)
   # Two steps, so that a change to the game's code never renders a song again.
   add_custom_command(
     OUTPUT ${CONTENT_OUT}/${address} ${preview} ${chart}
-    COMMAND Python3::Interpreter -B ${MAKE_SONG} ${score} --grooves ${GROOVES} --soundfont ${SOUNDFONT}
-            --address ${address} --song ${CONTENT_OUT}/${address} --preview ${preview} --chart ${chart}
+    COMMAND Python3::Interpreter -B ${MAKE_SONG} ${score} --grooves ${GROOVES} --address ${address} --chart ${chart}
+            --record ${SOUNDFONT} ${CONTENT_OUT}/${address} ${preview}
     DEPENDS ${score} ${GROOVES} ${song_recipe}
     COMMENT "Recording ${name}"
     VERBATIM)

@@ -38,6 +38,7 @@ Chart Chart::Parse(std::string_view text) {
     record.Read("speedTwo", chart.speedTwo);
     record.Read("delay", chart.delay);
     record.Read("cues", chart.cues);
+    if (chart.speed <= 0 || chart.speedTwo <= 0) record.Fail("the speeds must be positive");
     return chart;
 }
 

@@ -33,11 +33,7 @@ SongTrack TrackOf(const Chart& chart) {
 
 Placement::Placement(const Chart& chart) : song(TrackOf(chart)) {
     auto& line = Node::Create("RhythmLine").Add<EditorRhythmLine>();
-    line.Song = song;
-    line.Speed = chart.speed;
-    line.SpeedTwo = chart.speedTwo;
-    line.Delay = chart.delay;
-    line.EditorInit();
+    line.Load(song, chart.speed, chart.speedTwo, chart.delay);
     for (const EditorEventData& event : line.editorEventDatas) {
         if (event.GetIntValue == kOrigin || event.GetIntValue == EditorRhythmLine::kViewSwitch) continue;
         (event.GetIntValue == EditorRhythmLine::kPortalMarker ? portals : depths).push_back(event.posZ);

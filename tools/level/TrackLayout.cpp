@@ -1,7 +1,6 @@
 #include "level/TrackLayout.h"
 
 #include <cmath>
-#include <optional>
 
 #include "level/Placement.h"
 #include "run/level/Elements.h"

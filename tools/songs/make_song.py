@@ -34,10 +34,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("score", type=Path)
     parser.add_argument("--grooves", type=Path, required=True, help="the drum patterns that all scores share")
-    parser.add_argument("--soundfont", type=Path, required=True)
     parser.add_argument("--address", required=True, help="where the game finds the song")
-    for output in ("song", "preview", "chart"):
-        parser.add_argument(f"--{output}", type=Path, required=True, help=f"where to write the {output}")
+    parser.add_argument("--chart", type=Path, required=True, help="where to write the chart")
+    parser.add_argument("--record", type=Path, nargs=3, metavar=("SOUNDFONT", "SONG", "PREVIEW"),
+                        help="also make the two MP3 files")
     args = parser.parse_args()
 
     try:
@@ -46,8 +46,10 @@ def main():
         chart = make_chart(score, passages, str(args.score), args.address)
     except ScoreError as fault:
         sys.exit(str(fault))
-    seconds = round(chart["cues"][-1]["time"] + RING_OUT, 3)
-    produce(recording_of(score, passages, seconds, args.soundfont), args.song, args.preview)
+    if args.record:
+        soundfont, song, preview = args.record
+        seconds = round(chart["cues"][-1]["time"] + RING_OUT, 3)
+        produce(recording_of(score, passages, seconds, soundfont), song, preview)
     args.chart.write_text(json.dumps(chart), encoding="utf-8")
 
 

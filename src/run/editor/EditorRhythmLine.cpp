@@ -34,6 +34,14 @@ void DrawAxis(Gizmos& gizmos, Vec3 end, Color color) {
 
 }  // namespace
 
+void EditorRhythmLine::Load(const SongTrack& song, float speed, float speedTwo, float delay) {
+    Song = song;
+    Speed = speed;
+    SpeedTwo = speedTwo;
+    Delay = delay;
+    EditorInit();
+}
+
 void EditorRhythmLine::EditorInit() {
     if (!DrawRhythmLine || !Song || Song->tracks.empty()) return;
     const std::vector<SongEvent>& events = Song->tracks.front();

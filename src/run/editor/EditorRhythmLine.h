@@ -40,6 +40,8 @@ public:
     Ref<Node> cur;
     std::vector<EditorEventData> editorEventDatas;
 
+    // Takes a level's song and timing, and places its events.
+    void Load(const SongTrack& song, float speed, float speedTwo, float delay);
     // Fills `editorEventDatas` from the song's first track.
     void EditorInit();
     // Rescales the gaps inside each 2D stretch to that view's speed.
