@@ -77,7 +77,7 @@ TEST_F(SongToolsTest, AFaultInAScoreIsReportedWithItsFileAndLine) {
         {"h--.", "fbb.", "tune.score:9: error: at 4.05 s a follow run must end"},
         {"h--.", "__o.", "tune.score:9: error: at 2.55 s the floor has a gap"},
         {"[..c", "[c.c", "tune.score:9: error: at 4.55 s a portal needs a second"},
-        {"speed 10", "speed 2", "tune.score:9: error: at 0.05 s the landing comes too soon"},
+        {"speed 10", "speed 2", "tune.score:9: error: at 1.05 s the landing comes too soon"},
         {"play only", "play all", "tune.score:10: error: there is no section 'all'"},
     };
     for (const auto& [piece, replacement, message] : cases) {
