@@ -93,7 +93,8 @@ TEST_P(ShippedSongTest, AHandCanKeepUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, ShippedSongTest, testing::ValuesIn(Songs()), [](const auto& song) { return song.param; });
+INSTANTIATE_TEST_SUITE_P(Each, ShippedSongTest, testing::ValuesIn(Songs()),
+                         [](const auto& song) { return song.param; });
 
 TEST(ShippedSongsTest, TheCatalogueUsesEveryElementAndMovement) {
     std::set<int> templates;

@@ -47,10 +47,10 @@ TEST_F(SongToolsTest, AChartBecomesATrack) {
     const auto elements = MapData::Parse(folder.Read("tune.asset")).elements;
 
     const std::tuple<const char*, float, float> expected[] = {
-        {"Start", 0, 10.5f},   {"Jump", 10.5f, 10},    {"Jump", 20.5f, 10},     {"Partner", 25.5f, 0},
-        {"Hold", 30.5f, 10},   {"JumpMax", 50.5f, 7.5f}, {"Portal", 58, 0},     {"Pickable", 61.75f, 0},
+        {"Start", 0, 10.5f},     {"Jump", 10.5f, 10},      {"Jump", 20.5f, 10},      {"Partner", 25.5f, 0},
+        {"Hold", 30.5f, 10},     {"JumpMax", 50.5f, 7.5f}, {"Portal", 58, 0},        {"Pickable", 61.75f, 0},
         {"Pickable", 64.25f, 0}, {"PickableC", 66.75f, 0}, {"PickableC", 69.25f, 0}, {"Pickable", 71.75f, 0},
-        {"Portal", 74.25f, 0}, {"JumpMax", 79.25f, 15}, {"Finish", 94.25f, 0},
+        {"Portal", 74.25f, 0},   {"JumpMax", 79.25f, 15},  {"Finish", 94.25f, 0},
     };
     ASSERT_EQ(elements.size(), std::size(expected));
     for (auto element = elements.begin(); const auto& [name, depth, jump] : expected) {

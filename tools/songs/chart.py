@@ -11,9 +11,10 @@ KINDS = {
 }
 UNHEARD = "-_c~pb"  # marks that are no landings, and so need no note under them
 CONTOUR_SECONDS = 2.5  # how far around a note its neighbours decide what counts as high or low
+WIDEST = 2.25  # the cat goes no further out
 SWING_LIMIT = 1.5  # a swinging pad never goes further out
 FLOOR_STEP = 0.45  # floor tiles overlap sideways enough to make a path
-DELAY = 1.0
+DELAY = 1.0  # seconds of the first jump, before the song begins
 
 
 @dataclass
@@ -26,33 +27,35 @@ class Cue:
     centred: bool = False
 
 
-def contour(melody, time):
-    """From -1 for the lowest note of the phrase around `time` to 1 for its highest."""
-    phrase = [note.pitch for note in melody if abs(note.start - time) < CONTOUR_SECONDS]
-    sounded = [note for note in melody if note.start < time + 0.001]
-    if not sounded or len(set(phrase)) < 2:
-        return 0
-    pitch = max(sounded, key=lambda note: (note.start, note.pitch)).pitch
+def pitch_at(melody, time):
+    sounded = [note for note in melody if note.start < time + 0.001] or melody[:1]
+    return max(sounded, key=lambda note: (note.start, note.pitch)).pitch
+
+
+def contour(pitches, time):
+    """From -1 for the lowest charted note around `time` to 1 for the highest. `pitches` has them by time."""
     # By rank and not by interval: one leap must not squeeze the rest of the phrase into a single lane.
-    ranks = sorted({*phrase, pitch})
-    return 2 * ranks.index(pitch) / (len(ranks) - 1) - 1
+    ranks = sorted({pitch for start, pitch in pitches.items() if abs(start - time) < CONTOUR_SECONDS})
+    return 2 * ranks.index(pitches[time]) / (len(ranks) - 1) - 1 if len(ranks) > 1 else 0
 
 
 def cues_of(passage):
     section = passage.section
-    if "chart" not in section.lines or not passage.notes:
+    melody = next(filter(None, passage.notes.values()), None)
+    if "chart" not in section.lines or not melody:
         raise section.heading.error("the section needs a chart and a voice")
     line = section.lines["chart"][0]
-    melody = next(iter(passage.notes.values()))
+    steps = {passage.seconds(step.start): step for step in read_grid(section, "chart")}
+    pitches = {time: pitch_at(melody, time) for time in steps}
     onsets = [note.start for notes in passage.notes.values() for note in notes]
-    for step in read_grid(section, "chart"):
-        time, bar = passage.seconds(step.start), step.start // section.settings["meter"] + 1
+    for time, step in steps.items():
         if step.value not in KINDS:
             raise line.error(f"there is no chart mark '{step.value}'")
         if step.value not in UNHEARD and not any(abs(onset - time) < 0.001 for onset in onsets):
+            bar = step.start // section.settings["meter"] + 1
             raise line.error(f"no note sounds under the '{step.value}' in bar {bar}")
-        yield Cue(step.value, time, contour(melody, time) * section.settings["width"], section.settings["hand"],
-                  line.number)
+        x = contour(pitches, time) * min(section.settings["width"], WIDEST)
+        yield Cue(step.value, time, x, section.settings["hand"], line.number)
 
 
 def split_passengers(cues):

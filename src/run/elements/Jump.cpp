@@ -16,7 +16,8 @@ void Jump::PreInitialize(const ElementData& data) {
 
 void Jump::Init(const BaseElement& owner) {
     initPosition = node().Position();
-    musicTime = owner.musicTime + (initPosition.z - owner.initPosition.z) / Controller().map->forwardSpeed;
+    musicTime =
+        owner.musicTime + (initPosition.z - owner.initPosition.z) / node().GetInParents<GameMap>()->forwardSpeed;
 }
 
 void Jump::ResetElement() {

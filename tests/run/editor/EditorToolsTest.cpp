@@ -27,7 +27,7 @@ std::vector<float> Depths(const EditorRhythmLine& line) {
 
 TEST(EditorRhythmLineTest, PlacesEventsAtEachViewsSpeed) {
     auto& line = Node::Create("Line").Add<EditorRhythmLine>();
-    const std::vector<SongEvent> events = {{50, 1},   {150, 1},  {350, 80}, {450, 80},
+    const std::vector<SongEvent> events = {{50, 1},  {150, 1},  {350, 80}, {450, 80},
                                            {550, 1}, {650, 80}, {850, 80}, {950, 1}};
     line.Load({.sampleRate = 100, .tracks = {events}}, 10, 5, 1);
 

@@ -1,5 +1,3 @@
-#include "run/level/MapData.h"
-
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "run/level/Elements.h"
+#include "run/level/MapData.h"
 
 namespace qv {
 namespace {
