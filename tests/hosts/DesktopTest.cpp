@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "platform/storage/PrefFile.h"
@@ -41,6 +42,21 @@ protected:
         return result.output;
     }
 
+    // `control` is as playtest shows it in a window of the same size.
+    void Click(const Reply& control) {
+        OnWindow({"mousemove", "--window", "%1", control["x"].Json(), control["y"].Json(), "windowfocus"});
+        Process::Run({"env", display, "xdotool", "click", "1"});
+    }
+
+    // The first event of that name in the analytics journal; null while there is none.
+    Reply Reported(const std::string& name) const {
+        std::istringstream journal(folder.Read("journals/analytics.jsonl"));
+        for (std::string line; std::getline(journal, line) && !journal.eof();) {
+            if (const Reply event = Reply::Parse(line); event["name"] == name) return event;
+        }
+        return {};
+    }
+
     std::optional<PrefValue> Stored(const std::string& key) const {
         if (!std::filesystem::exists(folder / "prefs.db")) return std::nullopt;
         const PrefValues values = PrefFile(folder / "prefs.db").Read();
@@ -72,14 +88,47 @@ TEST_F(DesktopTest, AClickInAResizedWindowAnswersTheConsentForm) {
     OnWindow({"windowmove", "0", "0", "windowsize", "--sync", "1000", "640"});
     EXPECT_FALSE(Stored("IABTCF_TCString"));
     EXPECT_TRUE(Eventually([&] {
-        OnWindow({"mousemove", "--window", "%1", button["x"].Json(), button["y"].Json(), "windowfocus"});
-        Process::Run({"env", display, "xdotool", "click", "1"});
+        Click(button);
         return Stored("IABTCF_TCString").has_value();
     }));
 
     EXPECT_EQ(Quit().status, 0);
     EXPECT_EQ(Stored("IsFirstLeave_"), PrefValue(1)) << "The game was not told of the quit";
     EXPECT_EQ(Stored("User_Delay_Time"), PrefValue(-0.02f));
+}
+
+TEST_F(DesktopTest, ANewcomerClicksIntoARunAndSteersWithTheMouse) {
+    // The same way in playtest gives the buttons' places, and how far a cat gets that nobody steers.
+    Playtest twin({.options = {"--consent-form"}});
+    std::vector<Reply> buttons;
+    for (const char* name : {"agreeButton", "guideButton", "playButton"}) {
+        twin.Wait(3);
+        buttons.push_back(twin.Shown(name).at(0));
+        twin.Tap(name);
+    }
+    twin.Wait(20);
+    const int unsteeredRate = twin.Events("Level_MIss").at(0)["Rate"].Int();
+
+    ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
+    ASSERT_TRUE(Eventually([&] {
+        Click(buttons[0]);
+        return Stored("IABTCF_TCString").has_value();
+    }));
+    ASSERT_TRUE(Eventually([&] {
+        Click(buttons[1]);
+        Click(buttons[2]);
+        return Stored("LevelStartSum_CoffinDanceMeme").has_value();
+    }));
+
+    // Dragged to the edge, the cat misses a pad that it would have landed on by itself.
+    ASSERT_TRUE(Eventually([&] {
+        OnWindow({"mousemove", "--window", "%1", "20", "500"});
+        Process::Run({"env", display, "xdotool", "mousedown", "1", "sleep", "0.2", "mousemove_relative", "500", "0",
+                      "sleep", "0.2", "mouseup", "1"});
+        return !Reported("Level_MIss").IsNull();
+    }));
+    EXPECT_LT(Reported("Level_MIss")["params"]["Rate"].Int(), unsteeredRate);
+    EXPECT_EQ(Quit().status, 0);
 }
 
 TEST_F(DesktopTest, RunsWithoutASoundDeviceAndPausesWhenItsWindowGoesAway) {

@@ -59,8 +59,12 @@ void GameDriver::WaitForLevel() {
 void GameDriver::StartRun() {
     WaitForLevel();
     if (IsShown("InternalStartPlayUIPanel/guideButton")) Tap("InternalStartPlayUIPanel/guideButton");
-    Wait(0.6);
-    Tap("InternalStartPlayUIPanel/playButton");
+    WaitUntil(
+        [&] {
+            Try("tap InternalStartPlayUIPanel/playButton");
+            return State()["playing"] == true;
+        },
+        "the run to start");
 }
 
 void GameDriver::LoseRun() {

@@ -67,6 +67,15 @@ TEST_F(HeadsUp, AResetScoreIsNotOverwrittenByItsLastCount) {
     EXPECT_EQ(game.Text("ProgressScoreUIPanel/scoreText"), "0");
 }
 
+TEST_F(HeadsUp, ShowsAFlatJudgementAndReusesItsSkillIcons) {
+    Hud().SetCombo(true, 11);
+    EXPECT_THAT(game.Texts("comboAnimator/Perfect3"), ElementsAre("Perfect", "X11"));
+    const Node* first = &Hud().GetSkillItem();
+    EXPECT_NE(&Hud().GetSkillItem(), first);
+    game.Wait(1.1);
+    EXPECT_EQ(&Hud().GetSkillItem(), first);
+}
+
 TEST_F(HeadsUp, ButtonsClickOnlyWhileSoundIsOn) {
     const AudioSource& click = *UIRoot().GetAudioUIPanel()->buttonClickAudioSource;
     GameCacheData::Instance->SetVoice = 1;

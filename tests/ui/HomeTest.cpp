@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "shell/state/GameCacheData.h"
 #include "support/HeadlessGame.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
@@ -86,6 +87,21 @@ TEST(Home, UnlocksAndEntersTheEventSongForAVideo) {
     game.WaitForLevel();
     EXPECT_EQ(game.Pref("MusicUnlock_LanternFestival"), 1);
     EXPECT_FALSE(game.IsShown("activitesButton"));
+}
+
+TEST(Home, CountsDownEachWeekOfTheDiceEvent) {
+    HeadlessGame game(GameSetup::Undisturbed());
+    game.WaitForLevel();
+    const auto after = [](double hours) {
+        Home().isPlayDice = true;
+        Home().dateTimePlayDice = Clock::Now().AddSeconds(-hours * 3600 - 1);
+        Home().UpdatePlayDiceTime();
+        return Home().isPlayDice ? Home().playDiceText->text : "over";
+    };
+    EXPECT_EQ(after(1), "6d 23:00");
+    EXPECT_EQ(after(6 * 24 + 15.5), "08:30");
+    EXPECT_EQ(after(8 * 24), "6d 00:00");
+    EXPECT_EQ(after(14 * 24), "over");
 }
 
 }  // namespace

@@ -55,8 +55,10 @@ void GoldUIPanel::GetButtonClick() {
     AdvertisingVideoController::Play({.adsType = "AdCoin",
                                       .scene = RewardADScene::GoldUI,
                                       .rewarded = {this, [this] { PlayVideoRewards(); }},
-                                      .notReady = {this, [this] { RestartNotice(goTips); }}});
+                                      .notReady = {this, [this] { FilailTips(); }}});
 }
+
+void GoldUIPanel::FilailTips() { RestartNotice(goTips); }
 
 void GoldUIPanel::PlayVideoRewards() {
     GrantGold({.amount = bd_const::GoldUINumber, .source = "Ad", .from = startVec});

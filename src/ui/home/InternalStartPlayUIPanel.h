@@ -120,6 +120,9 @@ public:
     void DataItemUpDate();
     // Reports that a song is offered for a video; once for each showing of this screen.
     void Ads_Show();
+    // The pop-up queue has ended; the role trial has closed. Neither changes anything here.
+    void BuildingGuide() {}
+    void SetUpdateRoleTrialTime(int /*second*/) {}
 
     void OnStart() override;
     void OnFrame() override;
@@ -152,9 +155,11 @@ private:
 
     void PlayVideoButtonClick();
     void PlayVideoRewards();
+    void FilailTap();
     void ShowActivitesMusic();
     void ActivitesButtonClick();
     void PlayVideoActivitesRewards();
+    void ActivitesFilailTap();
     void ShowDiceCountdown();
 
     const datatable_level* musicInfoItem = nullptr;

@@ -29,7 +29,7 @@ void Home::PlayVideoButtonClick() {
     AdvertisingVideoController::Play({.adsType = "AdEnergy",
                                       .scene = RewardADScene::Add_Hp,
                                       .rewarded = {this, [this] { PlayVideoRewards(); }},
-                                      .notReady = {this, [this] { RestartNotice(goTap); }}});
+                                      .notReady = {this, [this] { FilailTap(); }}});
 }
 
 void Home::PlayVideoRewards() {
@@ -41,6 +41,8 @@ void Home::PlayVideoRewards() {
     hud.isEnergy = true;
     GameCacheData::Instance->isPlayAd = true;
 }
+
+void Home::FilailTap() { RestartNotice(goTap); }
 
 Vec2 Home::GetStartLovePos() const { return Vec2(loveTransform->Position()); }
 
@@ -65,7 +67,7 @@ void Home::ActivitesButtonClick() {
     AdvertisingVideoController::Play({.adsType = "AdUnlockChris",
                                       .scene = RewardADScene::Activites,
                                       .rewarded = {this, [this] { PlayVideoActivitesRewards(); }},
-                                      .notReady = {this, [this] { RestartNotice(goActivitesTips); }}});
+                                      .notReady = {this, [this] { ActivitesFilailTap(); }}});
 }
 
 void Home::PlayVideoActivitesRewards() {
@@ -82,6 +84,8 @@ void Home::PlayVideoActivitesRewards() {
     LoadingUIPanel::Instance->Show(false);
     BaseGameController::theCtrl->GoNextLevel();
 }
+
+void Home::ActivitesFilailTap() { RestartNotice(goActivitesTips); }
 
 void Home::IconImage(const std::string& name, Ref<Image> image) {
     using Slot = AssetSlot<Texture>;

@@ -39,7 +39,7 @@ void InternalUIController::SetCombo(bool isPrefact, int number) {
     for (const auto& label : comboText) label->text = fmt::format("X{}", number);
 }
 
-void InternalUIController::SetCoinsNumber(int value) { coins_.CountTo(goCoinsText, value, 0.5f); }
+void InternalUIController::SetCoinsNumber(int value) { coins_.CountTo(goCoinsText, value, 0.5f).Unscaled(); }
 
 void InternalUIController::ShowHideCoins(bool isShow) { goCoins->SetActive(isShow); }
 

@@ -69,8 +69,8 @@ void ProgressScoreUIPanel::ScoreInit(int value) {
 
 void ProgressScoreUIPanel::ScoreUpDate(float scoreValue) {
     if (scoreTextAnimator->node().IsActiveInHierarchy()) scoreTextAnimator->Play("Score");
-    score_.CountTo(scoreText, static_cast<int>(scoreValue), 0.2f);
-    scoreTwo_.CountTo(scoreTextTwo, static_cast<int>(scoreValue), 0.2f);
+    score_.CountTo(scoreText, static_cast<int>(scoreValue), 0.2f).Unscaled();
+    scoreTwo_.CountTo(scoreTextTwo, static_cast<int>(scoreValue), 0.2f).Unscaled();
 }
 
 void ProgressScoreUIPanel::DefaultPhase() { scoreTextBG->color = {0.011f, 0.796f, 0.843f, 1}; }

@@ -6,6 +6,7 @@
 #include "shell/loading/LoadingUIPanel.h"
 #include "shell/state/DayStamp.h"
 #include "shell/state/GameCacheData.h"
+#include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/popups/OfferRotation.h"
 #include "ui/rating/RateUsUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -26,13 +27,14 @@ void AutoUIPanelController::Init() {
 }
 
 void AutoUIPanelController::NextAutoUIPanel() {
-    if (++number > count) return;
-    while (!plainSequenceList.empty()) {
+    ++number;
+    while (number <= count && !plainSequenceList.empty()) {
         const AllAutoUIPanel popUp = plainSequenceList.front();
         plainSequenceList.pop_front();
         // The pop-up before it may have changed that.
         if (IsDue(popUp)) return Open(popUp);
     }
+    UIRoot().GetInternalStartUIPanel()->BuildingGuide();
 }
 
 bool AutoUIPanelController::IsDue(AllAutoUIPanel popUp) const {

@@ -20,7 +20,7 @@ Tween NumberCounter::CountTo(Label* label, int target, float seconds) {
     const auto write = [label, from = static_cast<double>(shown), target](float share) {
         label->text = std::to_string(static_cast<int>(std::floor(from + (target - from) * share)));
     };
-    return count_ = Tween::Value(label, 0, 1, seconds, write).Eased(Ease::OutQuad).Unscaled();
+    return count_ = Tween::Value(label, 0, 1, seconds, write).Eased(Ease::OutQuad);
 }
 
 }  // namespace qv
