@@ -74,7 +74,7 @@ TEST_F(SongToolsTest, AFaultInAScoreIsReportedWithItsFileAndLine) {
         {"lead:", "tuba:", "tune.score:7: error: there is no voice 'tuba'"},
         {"o.op", "o..o....", "tune.score:9: error: no note sounds under the 'o' in bar 1"},
         {"o.op", "o.oo o.o.", "tune.score:9: error: 7 bars do not fill a section of 6"},
-        {"h--.", "fbb.", "tune.score:9: error: at 4.05 s a follow run must end"},
+        {"h--.", "fbb.\nchart:", "tune.score:10: error: at 4.05 s a follow run must end"},
         {"h--.", "__o.", "tune.score:9: error: at 2.55 s the floor has a gap"},
         {"[..c", "[c.c", "tune.score:9: error: at 4.55 s a portal needs a second"},
         {"speed 10", "speed 2", "tune.score:9: error: at 1.05 s the landing comes too soon"},

@@ -47,12 +47,16 @@ class Passage:
         return self.seconds(self.quarters)
 
 
+def bar_count(line, separator=None):
+    return sum(int(bar.partition("*")[2] or 1) for bar in line.text.split(separator))
+
+
 def read_lines(section, name, separator, read):
     """Reads a part that may be written over several lines. A fault is blamed on the line that has it."""
     lines = section.lines[name]
     for line in lines:
         with line.blamed():
-            read(line.text, sum(int(bar.partition("*")[2] or 1) for bar in line.text.split(separator)))
+            read(line.text, bar_count(line, separator))
     with lines[-1].blamed():
         return read((separator or " ").join(line.text for line in lines), section.bars)
 

@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from arrange import read_grid
+from arrange import bar_count, read_grid
 
 KINDS = {
     "o": "Pad", "O": "Accent", "T": "Theme", "m": "Slide", "w": "Swing", "h": "Hold", "-": "HoldPoint", "_": "Floor",
@@ -44,16 +44,17 @@ def cues_of(passage):
     melody = next(filter(None, passage.notes.values()), None)
     if "chart" not in section.lines or not melody:
         raise section.heading.error("the section needs a chart and a voice")
-    line = section.lines["chart"][0]
     steps = {passage.seconds(step.start): step for step in read_grid(section, "chart")}
+    bar_lines = [line for line in section.lines["chart"] for _ in range(bar_count(line))]
     pitches = {time: pitch_at(melody, time) for time in steps}
     onsets = [note.start for notes in passage.notes.values() for note in notes]
     for time, step in steps.items():
+        bar = step.start // section.settings["meter"]
+        line = bar_lines[bar % len(bar_lines)]
         if step.value not in KINDS:
             raise line.error(f"there is no chart mark '{step.value}'")
         if step.value not in UNHEARD and not any(abs(onset - time) < 0.001 for onset in onsets):
-            bar = step.start // section.settings["meter"] + 1
-            raise line.error(f"no note sounds under the '{step.value}' in bar {bar}")
+            raise line.error(f"no note sounds under the '{step.value}' in bar {bar + 1}")
         x = contour(pitches, time) * min(section.settings["width"], WIDEST)
         yield Cue(step.value, time, x, section.settings["hand"], line.number)
 
