@@ -54,7 +54,8 @@ void PointerRouter::Press() {
 
 void PointerRouter::Move() {
     event_.delta = Input::Pointer() - std::exchange(event_.position, Input::Pointer());
-    if (const float seconds = Time::UnscaledDelta(); seconds > 0) {
+    // The step of the release seldom brings a move, and must not slow a fling.
+    if (const float seconds = Time::UnscaledDelta(); seconds > 0 && !Input::PointerWentUp()) {
         event_.velocity = Lerp(event_.velocity, event_.delta / seconds, 1 - std::exp(-seconds / kVelocitySeconds));
     }
     if (!dragged_ || event_.delta == Vec2(0)) return;
