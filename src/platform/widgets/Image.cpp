@@ -5,15 +5,19 @@
 namespace qv {
 namespace {
 
+// A smaller middle, in square units, is not worth a change of brush.
+constexpr float kLeastMiddle = 20000;
+
 // Where the slices meet along one axis, on the node and as shares of the sprite.
 struct Cuts {
     std::array<float, 4> places;
     std::array<float, 4> shares;
 };
 
-Cuts CutAxis(float from, float to, Vec2 border, float scale, float spriteLength) {
-    const Vec2 share = border / std::max(spriteLength, 1.f);
-    return {{from, from + border[0] * scale, to - border[1] * scale, to}, {0, share[0], 1 - share[1], 1}};
+Cuts CutAxis(int axis, const Rect& area, Vec4 scaledBorder, Vec4 border, Vec2 spriteSize) {
+    const float from = area.min[axis], to = area.max[axis], length = std::max(spriteSize[axis], 1.f);
+    return {{from, from + scaledBorder[axis], to - scaledBorder[axis + 2], to},
+            {0, border[axis] / length, 1 - border[axis + 2] / length, 1}};
 }
 
 }  // namespace
@@ -23,10 +27,11 @@ Image::Image(Sprite picture, Color tint) : sprite(std::move(picture)) {
     takesPointer = true;
 }
 
-bool Image::IsSolid() const {
-    const bool solidColor = color.a >= 1 && (!gradient || (gradient->top.a >= 1 && gradient->bottom.a >= 1));
-    return solidColor && !additive && (opaque || (!sprite && !material)) && (sprite || !needsSprite);
+bool Image::HasSolidColor() const {
+    return color.a >= 1 && !additive && (!gradient || (gradient->top.a >= 1 && gradient->bottom.a >= 1));
 }
+
+bool Image::IsSolid() const { return HasSolidColor() && (opaque || (!sprite && !material)) && (sprite || !needsSprite); }
 
 bool Image::IsOpaque() const { return IsSolid() && !keepAspect && (fill == Fill::None || fillAmount >= 1); }
 
@@ -48,8 +53,13 @@ Rect Image::FilledPart(const Rect& area) const {
     return part;
 }
 
-Color Image::ColorAt(float heightShare) const {
-    return gradient ? color * Lerp(gradient->bottom, gradient->top, heightShare) : color;
+Color Image::ColorAt(const Rect& area, float y) const {
+    return gradient ? color * Lerp(gradient->bottom, gradient->top, InverseLerp(area.min.y, area.max.y, y)) : color;
+}
+
+Vec4 Image::ScaledBorder(const Rect& area) const {
+    const Vec2 room = area.Size() / glm::max(Vec2(border[0] + border[2], border[1] + border[3]), 0.001f);
+    return border * std::min({borderScale, room.x, room.y});
 }
 
 void Image::Paint(CanvasPainter& painter) {
@@ -58,19 +68,32 @@ void Image::Paint(CanvasPainter& painter) {
     painter.Use({.texture = sprite.texture.get(), .material = material.get(), .opaque = IsSolid()}, additive);
     if (fill == Fill::Clockwise || fill == Fill::CounterClockwise) {
         PaintSector(painter, area);
+    } else if (middle != Middle::Picture && !material && area.Size().x * area.Size().y > kLeastMiddle) {
+        PaintAroundMiddle(painter, area);
     } else {
-        PaintSlices(painter, area);
+        PaintSlices(painter, area, area);
     }
 }
 
+void Image::PaintAroundMiddle(CanvasPainter& painter, const Rect& area) const {
+    const Vec4 inset = ScaledBorder(area) / 2.f;
+    const Vec2 low = area.min + Vec2(inset[0], inset[1]), high = area.max - Vec2(inset[2], inset[3]);
+    PaintSlices(painter, area, {area.min, {area.max.x, low.y}});
+    PaintSlices(painter, area, {{area.min.x, high.y}, area.max});
+    PaintSlices(painter, area, {{area.min.x, low.y}, {low.x, high.y}});
+    PaintSlices(painter, area, {{high.x, low.y}, {area.max.x, high.y}});
+    if (middle == Middle::Empty) return;
+
+    const Rect plain = FilledPart(area).Intersection({low, high});
+    painter.Use({.opaque = HasSolidColor()}, additive);
+    painter.Quad(plain, {}, {}, ColorAt(area, plain.min.y), ColorAt(area, plain.max.y));
+}
+
 // Without a border, only the middle slice has any area.
-void Image::PaintSlices(CanvasPainter& painter, const Rect& area) const {
-    const Vec2 across(border[0], border[2]), upwards(border[1], border[3]);
-    const Vec2 room = area.Size() / glm::max(Vec2(across[0] + across[1], upwards[0] + upwards[1]), 0.001f);
-    const float scale = std::min({borderScale, room.x, room.y});
-    const Cuts xs = CutAxis(area.min.x, area.max.x, across, scale, sprite.size.x);
-    const Cuts ys = CutAxis(area.min.y, area.max.y, upwards, scale, sprite.size.y);
-    const Rect filled = FilledPart(area);
+void Image::PaintSlices(CanvasPainter& painter, const Rect& area, const Rect& within) const {
+    const Cuts xs = CutAxis(0, area, ScaledBorder(area), border, sprite.size);
+    const Cuts ys = CutAxis(1, area, ScaledBorder(area), border, sprite.size);
+    const Rect filled = FilledPart(area).Intersection(within);
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -82,8 +105,7 @@ void Image::PaintSlices(CanvasPainter& painter, const Rect& area) const {
                 const Vec2 share = shares.min + shares.Size() * (point - slice.min) / slice.Size();
                 return glm::mix(sprite.uvMin, sprite.uvMax, share);
             };
-            const auto colorAt = [&](float y) { return ColorAt(InverseLerp(area.min.y, area.max.y, y)); };
-            painter.Quad(part, uvAt(part.min), uvAt(part.max), colorAt(part.min.y), colorAt(part.max.y));
+            painter.Quad(part, uvAt(part.min), uvAt(part.max), ColorAt(area, part.min.y), ColorAt(area, part.max.y));
         }
     }
 }
@@ -91,8 +113,8 @@ void Image::PaintSlices(CanvasPainter& painter, const Rect& area) const {
 // A fan from the centre to the rectangle's edge, an eighth of a turn at a time so that it reaches the corners.
 void Image::PaintSector(CanvasPainter& painter, const Rect& area) const {
     const auto cornerAt = [&](Vec2 share) {
-        return CanvasPainter::Corner{glm::mix(area.min, area.max, share), glm::mix(sprite.uvMin, sprite.uvMax, share),
-                                     ColorAt(share.y)};
+        const Vec2 point = glm::mix(area.min, area.max, share);
+        return CanvasPainter::Corner{point, glm::mix(sprite.uvMin, sprite.uvMax, share), ColorAt(area, point.y)};
     };
     const auto edgeAt = [&](float turns) {
         const float angle = 2 * kPi * (fill == Fill::Clockwise ? turns : -turns);

@@ -26,6 +26,9 @@ public:
     // units to one such pixel. Edges that do not fit shrink together, so a pill stays a pill.
     Vec4 border{0};
     float borderScale = 1;
+    // A promise about the sprite from half its border inwards. Plain colour is drawn much faster than a picture.
+    enum class Middle { Picture, White, Empty };
+    Middle middle = Middle::Picture;
 
     Fill fill = Fill::None;
     float fillAmount = 1;
@@ -46,11 +49,14 @@ public:
     bool IsOpaque() const override;
 
 private:
+    bool HasSolidColor() const;
     bool IsSolid() const;
     Rect Area() const;
     Rect FilledPart(const Rect& area) const;
-    Color ColorAt(float heightShare) const;
-    void PaintSlices(CanvasPainter& painter, const Rect& area) const;
+    Color ColorAt(const Rect& area, float y) const;
+    Vec4 ScaledBorder(const Rect& area) const;
+    void PaintSlices(CanvasPainter& painter, const Rect& area, const Rect& within) const;
+    void PaintAroundMiddle(CanvasPainter& painter, const Rect& area) const;
     void PaintSector(CanvasPainter& painter, const Rect& area) const;
 };
 

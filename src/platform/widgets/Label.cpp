@@ -7,6 +7,8 @@ namespace qv {
 namespace {
 
 constexpr float kUnlimited = 1e6f;
+// The typeface's boldest cut is still light for a game, so every letter is thickened by this many ems.
+constexpr float kExtraWeight = 0.016f;
 
 }  // namespace
 
@@ -52,16 +54,21 @@ void Label::Paint(CanvasPainter& painter) {
     if (color.a <= 0 || size <= 0 || Layout().letters.empty()) return;
     painter.Use({.texture = Font::Atlas().get(), .isText = true});
     const Vec2 origin = Origin();
-    const float thickening = std::min(outline / size, Font::kMaxOutline);
+    const Vec2 drop = shadow * layout_.size / size;
     const Color fade = Color::White(color.a);
+    const auto paintBacking = [&](Vec2 offset, float width, Color tint) {
+        PaintLetters(painter, origin + offset, std::min(kExtraWeight + width / size, Font::kMaxOutline), tint * fade, tint * fade);
+    };
 
     // Layer by layer, so that no letter's outline runs over its neighbour.
-    if (shadow != Vec2(0)) {
-        PaintLetters(painter, origin + shadow * layout_.size / size, thickening, shadowColor * fade,
-                     shadowColor * fade);
+    if (outline > 0 && shadowColor == outlineColor && glm::length(shadow) <= outline / 2) {
+        // One wider outline, off centre, passes for both and saves a layer.
+        paintBacking(drop / 2.f, outline + glm::length(shadow) / 4, outlineColor);
+    } else {
+        if (shadow != Vec2(0)) paintBacking(drop, outline, shadowColor);
+        if (outline > 0) paintBacking({0, 0}, outline, outlineColor);
     }
-    if (outline > 0) PaintLetters(painter, origin, thickening, outlineColor * fade, outlineColor * fade);
-    PaintLetters(painter, origin, 0, color, bottomColor ? *bottomColor * fade : color);
+    PaintLetters(painter, origin, kExtraWeight, color, bottomColor ? *bottomColor * fade : color);
 }
 
 void Label::PaintLetters(CanvasPainter& painter, Vec2 origin, float thickening, Color top, Color bottom) const {

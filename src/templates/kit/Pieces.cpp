@@ -8,7 +8,8 @@ namespace {
 constexpr float kArtRadius = 64;
 constexpr float kArtBorder = 66;
 
-Image& Rounded(Image& image, float radius) {
+Image& Rounded(Image& image, float radius, Image::Middle middle) {
+    image.middle = middle;
     image.keepAspect = false;
     image.border = Vec4(kArtBorder);
     image.borderScale = radius / kArtRadius;
@@ -73,13 +74,13 @@ Image& Picture(Node& parent, std::string name, const std::string& address, Vec2 
 }
 
 Image& Panel(Node& parent, std::string name, Color color, Vec2 at, Vec2 size, float radius) {
-    return Rounded(Shape(parent, std::move(name), "round", color, at, size), radius);
+    return Rounded(Shape(parent, std::move(name), "round", color, at, size), radius, Image::Middle::White);
 }
 
 Image& Rim(Node& parent, std::string name, Color color, float radius) {
     // The art's line is a sixth of its radius; half of it lies over the parent's edge.
     const float overhang = radius / 10;
-    Image& rim = Rounded(Shape(parent, std::move(name), "round_line", color, {}, {}), radius + overhang);
+    Image& rim = Rounded(Shape(parent, std::move(name), "round_line", color, {}, {}), radius + overhang, Image::Middle::Empty);
     rim.node().Stretch(-overhang);
     return rim;
 }

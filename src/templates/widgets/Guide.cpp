@@ -29,7 +29,8 @@ void AddClosingStep(Node& root, GuideMask& mask) {
     mask.goGuideSix = kit::Fill(root, "goGuideSix");
     Node& card = kit::Popup(*mask.goGuideSix, Text::GuideDoneTitle, {880, 860});
     kit::Rays(card, kit::kGold.WithAlpha(0.5f), {0, 150}, 440);
-    kit::Icon(card, "house", "home", {0, 150}, 230);
+    kit::Icon(card, "house", "home", {0, 165}, 300).color = kit::kGold;
+    kit::Wiggle(kit::Icon(card, "cat", "cat", {0, 115}, 170).node());
     kit::Sparkles(card, {0, 150}, {460, 280});
     kit::Label(card, "text", Text::GuideDone, kit::Body.Wrapped(), {0, -100}, {740, 170});
     mask.goGuideSixButton = kit::Button(card, "goGuideSixButton", Text::GuideUnderstood, kit::Go, {0, -295});

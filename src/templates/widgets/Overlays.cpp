@@ -21,7 +21,7 @@ void BuildLoadUI(Node& root) {
     constexpr int kDots = 10;
     kit::Screen(root, "LoadUI");
     kit::Backdrop(root, 0.55f);
-    kit::Disc(root, "well", kit::kInk.WithAlpha(0.9f), {}, 290);
+    kit::Disc(root, "well", kit::kInk, {}, 290);
     kit::Pulse(kit::Icon(root, "paw", "paw", {}, 100).node(), 1.12f, 0.8f);
 
     Node& spinner = kit::Group(root, "goLoading");

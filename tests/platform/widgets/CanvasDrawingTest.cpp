@@ -44,6 +44,18 @@ TEST_F(CanvasDrawingTest, ASlicedSpriteIsUprightAndKeepsItsEdges) {
     EXPECT_TRUE(Shows({0, 250}, kGreen));
 }
 
+TEST_F(CanvasDrawingTest, APlainMiddleLooksLikeThePictureThatItStandsFor) {
+    auto& card = Box(canvas, {13, 7}, {701, 333}).Add<Image>(Sprite::Load("Art/kit/round.png"), Color::White(0.6f));
+    card.border = Vec4(66);
+    card.gradient = {kRed, kGreen};
+    card.node().SetLocalEuler({0, 0, 9});
+    Draw();
+    const std::vector<std::uint8_t> picture = pixels;
+    card.middle = Image::Middle::White;
+    Draw();
+    EXPECT_TRUE(std::ranges::equal(picture, pixels, [](int a, int b) { return std::abs(a - b) < 24; }));
+}
+
 TEST_F(CanvasDrawingTest, ALetterLiesInsideItsOutline) {
     auto& label = Box(canvas, {}, {600, 600}).Add<Label>("I", 400);
     label.outline = 60;

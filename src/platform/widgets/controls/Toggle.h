@@ -23,6 +23,7 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnCreate() override { ShowMarks(); }
+    void OnStart() override { ShowMarks(); }
     void OnPointerClick(const PointerEvent&) override;
 
 private:

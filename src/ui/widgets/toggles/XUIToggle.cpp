@@ -5,6 +5,7 @@
 namespace qv {
 
 void XUIToggle::OnStart() {
+    Toggle::OnStart();
     onValueChanged.Add(this, [this](bool value) { OnValueChange(value); });
     uiAnimation = node().Get<UIAnimation>();
     if (checkMark) checkMarkChilds.assign(checkMark->Children().begin(), checkMark->Children().end());
