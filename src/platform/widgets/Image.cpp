@@ -31,7 +31,9 @@ bool Image::HasSolidColor() const {
     return color.a >= 1 && !additive && (!gradient || (gradient->top.a >= 1 && gradient->bottom.a >= 1));
 }
 
-bool Image::IsSolid() const { return HasSolidColor() && (opaque || (!sprite && !material)) && (sprite || !needsSprite); }
+bool Image::IsSolid() const {
+    return HasSolidColor() && (opaque || (!sprite && !material)) && (sprite || !needsSprite);
+}
 
 bool Image::IsOpaque() const { return IsSolid() && !keepAspect && (fill == Fill::None || fillAmount >= 1); }
 

@@ -57,7 +57,8 @@ void Label::Paint(CanvasPainter& painter) {
     const Vec2 drop = shadow * layout_.size / size;
     const Color fade = Color::White(color.a);
     const auto paintBacking = [&](Vec2 offset, float width, Color tint) {
-        PaintLetters(painter, origin + offset, std::min(kExtraWeight + width / size, Font::kMaxOutline), tint * fade, tint * fade);
+        PaintLetters(painter, origin + offset, std::min(kExtraWeight + width / size, Font::kMaxOutline), tint * fade,
+                     tint * fade);
     };
 
     // Layer by layer, so that no letter's outline runs over its neighbour.

@@ -61,6 +61,8 @@ Node& SoundOnShow(Node& node, const std::string& sound) {
 
 CanvasParticles& Confetti(Node& parent, std::string name, Vec2 at) {
     auto& confetti = Group(parent, std::move(name), at, {240, 40}).Add<CanvasParticles>();
+    confetti.sprite = Sprite::Load("Art/kit/confetti.png");
+    confetti.size = {20, 34};
     confetti.colors = {kPink, kCyan, kGold, Color::Hex(0x7dffb8), Color::White()};
     confetti.burst = 90;
     confetti.life = {1.8f, 3.2f};

@@ -80,7 +80,8 @@ Image& Panel(Node& parent, std::string name, Color color, Vec2 at, Vec2 size, fl
 Image& Rim(Node& parent, std::string name, Color color, float radius) {
     // The art's line is a sixth of its radius; half of it lies over the parent's edge.
     const float overhang = radius / 10;
-    Image& rim = Rounded(Shape(parent, std::move(name), "round_line", color, {}, {}), radius + overhang, Image::Middle::Empty);
+    Image& rim =
+        Rounded(Shape(parent, std::move(name), "round_line", color, {}, {}), radius + overhang, Image::Middle::Empty);
     rim.node().Stretch(-overhang);
     return rim;
 }

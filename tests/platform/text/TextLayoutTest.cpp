@@ -1,5 +1,3 @@
-#include "platform/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +5,7 @@
 
 #include "platform/core/Content.h"
 #include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
 
 namespace qv {

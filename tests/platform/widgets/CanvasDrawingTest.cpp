@@ -26,17 +26,28 @@ TEST_F(CanvasDrawingTest, ImagesBlendClipAndFill) {
     Renderer::WarmUp();
     Draw();
 
-    const std::pair<Vec2, Color> expected[] = {{{-300, 600}, {0.5f, 0, 0.5f}}, {{300, 600}, {1, 0, 1}}, {{295, 295}, kGreen},
-        {{305, 200}, kBlue}, {{200, 95}, kBlue}, {{-85, -200}, kRed}, {{-75, -200}, kBlue}, {{190, -410}, kRed},
-        {{150, -630}, kRed}, {{150, -700}, kBlue}, {{-50, -500}, kBlue}, {{2, 2}, kBlue}};
+    const std::pair<Vec2, Color> expected[] = {{{-300, 600}, {0.5f, 0, 0.5f}},
+                                               {{300, 600}, {1, 0, 1}},
+                                               {{295, 295}, kGreen},
+                                               {{305, 200}, kBlue},
+                                               {{200, 95}, kBlue},
+                                               {{-85, -200}, kRed},
+                                               {{-75, -200}, kBlue},
+                                               {{190, -410}, kRed},
+                                               {{150, -630}, kRed},
+                                               {{150, -700}, kBlue},
+                                               {{-50, -500}, kBlue},
+                                               {{2, 2}, kBlue}};
     for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x << ", " << point.y;
 }
 
 TEST_F(CanvasDrawingTest, ASlicedSpriteIsUprightAndKeepsItsEdges) {
     // Red in its top third, and green below.
     std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < 30 * 30; ++i) rgba.insert(rgba.end(), {std::uint8_t(i < 300 ? 255 : 0), std::uint8_t(i < 300 ? 0 : 255), 0, 255});
-    auto& image = Box(canvas, {}, {600, 600}).Add<Image>(Sprite(Texture::FromPixels(30, 30, Texture::Format::Rgba, rgba)));
+    for (int i = 0; i < 30 * 30; ++i)
+        rgba.insert(rgba.end(), {std::uint8_t(i < 300 ? 255 : 0), std::uint8_t(i < 300 ? 0 : 255), 0, 255});
+    auto& image =
+        Box(canvas, {}, {600, 600}).Add<Image>(Sprite(Texture::FromPixels(30, 30, Texture::Format::Rgba, rgba)));
     image.border = Vec4(12);
     image.borderScale = 4;
     Draw();

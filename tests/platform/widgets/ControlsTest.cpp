@@ -59,7 +59,9 @@ TEST_F(ControlsTest, TheTopmostGraphicTakesThePress) {
 TEST_F(ControlsTest, WhatCannotBeSeenIsNeitherListedNorPressed) {
     const std::function<void()> hidings[] = {[&] { panel.SetActive(false); }, [&] { panel.SetLocalScale(0); },
                                              [&] { panel.SetOpacity(0); },
-                                             [&] { button.node().SetAnchoredPosition({450, 0}); }};
+                                             [&] {
+                                                 button.node().SetAnchoredPosition({450, 0});
+                                             }};
     panel.Add<Clip>();
     for (const auto& hide : hidings) {
         ASSERT_EQ(Canvas::ListShown().size(), 1u);

@@ -1,6 +1,5 @@
-#include "platform/widgets/LayoutGroup.h"
-
 #include "platform/widgets/Label.h"
+#include "platform/widgets/LayoutGroup.h"
 #include "support/CanvasFixture.h"
 
 namespace qv {

@@ -1,6 +1,5 @@
-#include "run/input/InputController.h"
-
 #include "platform/widgets/Image.h"
+#include "run/input/InputController.h"
 #include "run/input/TouchDown.h"
 #include "support/CanvasFixture.h"
 

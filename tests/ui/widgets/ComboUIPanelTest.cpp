@@ -1,10 +1,9 @@
-#include "ui/widgets/combo/ComboUIPanel.h"
-
 #include "platform/graphics/camera/Camera.h"
 #include "shell/state/GameCacheData.h"
 #include "support/CanvasFixture.h"
 #include "templates/widgets/WidgetTemplates.h"
 #include "ui/widgets/combo/ComboItem.h"
+#include "ui/widgets/combo/ComboUIPanel.h"
 
 namespace qv {
 namespace {

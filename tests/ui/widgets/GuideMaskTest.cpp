@@ -1,9 +1,8 @@
-#include "ui/widgets/guide/GuideMask.h"
-
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "support/DrawnCanvasFixture.h"
 #include "templates/widgets/WidgetTemplates.h"
+#include "ui/widgets/guide/GuideMask.h"
 #include "ui/widgets/guide/RectGuidance.h"
 
 namespace qv {

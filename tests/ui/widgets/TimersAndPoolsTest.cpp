@@ -1,6 +1,6 @@
+#include "platform/scene/Template.h"
 #include "support/CanvasFixture.h"
 #include "templates/widgets/WidgetTemplates.h"
-#include "platform/scene/Template.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/XObjectPool.h"
 #include "ui/widgets/XTimer.h"
@@ -14,7 +14,8 @@ TEST_F(TimersAndPoolsTest, ATimedLoopTicksAtOnceAndEndsAFrameAfterItsLastTick) {
     auto& runner = canvas.Add<Component>();
     std::string calls;
     const auto start = [&](float time) {
-        runner.StartRoutine(XTimer::InTimingPa(time, [&](float) { calls += 't'; }, [&] { calls += 'e'; }));
+        runner.StartRoutine(XTimer::InTimingPa(
+            time, [&](float) { calls += 't'; }, [&] { calls += 'e'; }));
     };
     RunFrames(1);
     start(0);

@@ -1,10 +1,9 @@
-#include "ui/widgets/animation/UIAnimation.h"
-
 #include "platform/graphics/Material.h"
 #include "platform/widgets/Image.h"
 #include "support/CanvasFixture.h"
 #include "ui/widgets/animation/ActiveThisIfNeed.h"
 #include "ui/widgets/animation/ImageShineMaterialAnimation.h"
+#include "ui/widgets/animation/UIAnimation.h"
 
 namespace qv {
 namespace {
@@ -40,17 +39,13 @@ TEST_F(UIAnimationTest, ThePlayModeSaysWhichDirectionsAreAnimated) {
         int mode;
         float afterAQuarter, atTheEnd;
         bool callsBack;
-    } cases[] = {{Kind::Move, PlayMode::Once, 0, 0.4f, 1, true},
-                 {Kind::Scale, PlayMode::StartPlay, 0, 0.4f, 1, true},
-                 {Kind::Alpha, PlayMode::PingPong, 0, 0.4f, 1, true},
-                 {Kind::Move, PlayMode::EndPlay, 0, 1, 1, true},
-                 {Kind::Scale, PlayMode::EndPlay, 0, 0.5f, 0.5f, true},
-                 {Kind::Alpha, PlayMode::EndPlay, 0, 0.5f, 0.5f, false},
-                 {Kind::Move, PlayMode::PingPong, 1, 0.8f, 0.2f, true},
-                 {Kind::Scale, PlayMode::EndPlay, 1, 0.8f, 0.2f, true},
-                 {Kind::Alpha, PlayMode::PingPong, 1, 0.8f, 0.2f, true},
-                 {Kind::Move, PlayMode::Once, 1, 0.5f, 0.5f, true},
-                 {Kind::Alpha, PlayMode::StartPlay, 1, 0, 0, true}};
+    } cases[] = {
+        {Kind::Move, PlayMode::Once, 0, 0.4f, 1, true},         {Kind::Scale, PlayMode::StartPlay, 0, 0.4f, 1, true},
+        {Kind::Alpha, PlayMode::PingPong, 0, 0.4f, 1, true},    {Kind::Move, PlayMode::EndPlay, 0, 1, 1, true},
+        {Kind::Scale, PlayMode::EndPlay, 0, 0.5f, 0.5f, true},  {Kind::Alpha, PlayMode::EndPlay, 0, 0.5f, 0.5f, false},
+        {Kind::Move, PlayMode::PingPong, 1, 0.8f, 0.2f, true},  {Kind::Scale, PlayMode::EndPlay, 1, 0.8f, 0.2f, true},
+        {Kind::Alpha, PlayMode::PingPong, 1, 0.8f, 0.2f, true}, {Kind::Move, PlayMode::Once, 1, 0.5f, 0.5f, true},
+        {Kind::Alpha, PlayMode::StartPlay, 1, 0, 0, true}};
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
         UIAnimation& animation = Make(row.kind, row.playMode);

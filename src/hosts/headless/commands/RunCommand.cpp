@@ -14,6 +14,7 @@ CommandTable AllCommands() {
     AddDrawingCommands(table);
     AddTrackCommands(table);
     AddServiceCommands(table);
+    AddOpenCommand(table);
     return table;
 }
 

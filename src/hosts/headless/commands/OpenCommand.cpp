@@ -1,0 +1,61 @@
+#include "hosts/headless/commands/Commands.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/Scenes.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "run/avatar/BaseBall.h"
+#include "shell/tables/AssetUtility.h"
+#include "shell/tables/DataCfg.h"
+#include "templates/widgets/WidgetTemplates.h"
+#include "ui/root/InternalUIRootUIPanel.h"
+#include "ui/widgets/combo/ComboUIPanel.h"
+#include "ui/widgets/lists/UIListView.h"
+
+namespace qv {
+namespace {
+
+Node& AddScreen(const Template& build) { return Instantiate(build, UIRoot().normalUIPanelParent); }
+
+// Every judgement in turn, over the cat.
+void OpenJudgements() {
+    auto& panel = *AddScreen(BuildComboUIPanel).Get<ComboUIPanel>();
+    panel.Init();
+    const BaseBall* cat = Scenes::World().GetInTree<BaseBall>();
+    const Vec3 point = (cat ? cat->node().Position() : Vec3(0)) + Vec3(0, 2, 0);
+    float delay = 0;
+    for (int number : {1, 2, -1}) {
+        Tween::After(panel, delay, [&panel, point, number] { panel.Show(point, number); });
+        delay += panel.times + panel.timesTwo;
+    }
+}
+
+void OpenListOfSongs() {
+    auto& list = *AddScreen(BuildUIListView).GetInTree<UIListView>();
+    for (const datatable_level& song : DataCfg::datatable_levels) {
+        const Node& item = *list.AddItem(0, false);
+        item.Find("cover")->Get<Image>()->sprite = Sprite::Load(AssetUtility::GetMusicIconPath(song.headSprite));
+        item.Find("title")->Get<Label>()->text = song.musicName;
+        item.Find("hint")->Get<Label>()->text = song.artName;
+    }
+}
+
+// The screens that the game has no way into.
+const std::map<std::string, void (*)()> kOpeners = {
+    {"ComboUIPanel", OpenJudgements},
+    {"UIListView", OpenListOfSongs},
+    {"UIViewPager", [] { AddScreen(BuildUIViewPager); }},
+};
+
+void Open(CommandCall& call) {
+    const std::string name = call.arguments.Word("a class");
+    call.arguments.End();
+    if (!kOpeners.contains(name)) throw CommandError("there is no way to open '" + name + "'");
+    if (!InternalUIRootUIPanel::Instance) throw CommandError("no level is loaded");
+    kOpeners.at(name)();
+}
+
+}  // namespace
+
+void AddOpenCommand(CommandTable& table) { table["open"] = Open; }
+
+}  // namespace qv
