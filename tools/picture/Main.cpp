@@ -7,6 +7,7 @@
 #include "run/elements/Pickable.h"
 #include "run/level/MapData.h"
 #include "run/map/GameMap.h"
+#include "templates/scenes/Place.h"
 #include "templates/track/TrackElements.h"
 
 namespace qv {
@@ -46,7 +47,7 @@ void DrawElement(const BaseElement& element, Gizmos& view) {
 
 std::string Picture(const std::string& text) {
     const MapData level = MapData::Parse(text);
-    Instantiate([](Node& scene) { AddTrackElements(scene, 0); });
+    Instantiate([](Node& scene) { AddTrackElements(scene, kNeonCity); });
     auto& map = Node::Create("Map").Add<GameMap>();
     map.PreInitialize(level);
     GroupCoinLines(map);
