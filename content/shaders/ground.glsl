@@ -21,7 +21,7 @@ vec3 GroundColor(float far) { return mix(Near, Far, far * far); }
 // The path of light that leads to the sun.
 float Reflection(float far) {
     float aside = vLocal.x / (vLocal.z * 0.075 + 1.0);
-    return far * far * far / (1.0 + aside * aside * aside * aside);
+    return 0.8 * far * far * far / (1.0 + aside * aside * aside * aside);
 }
 
-void OutputGround(vec3 color, float far) { Output(vec4(mix(color, Horizon, smoothstep(0.76, 1.04, far)), 1.0)); }
+void OutputGround(vec3 color, float far) { Output(vec4(mix(color, Horizon, smoothstep(0.83, 1.03, far)), 1.0)); }

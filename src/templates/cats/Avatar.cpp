@@ -13,6 +13,7 @@
 #include "templates/cats/CatLook.h"
 #include "templates/cats/CatModel.h"
 #include "templates/kit/Style.h"
+#include "templates/track/DrawnPose.h"
 
 namespace qv {
 namespace {
@@ -54,6 +55,11 @@ ParticleSystem& AddBurst(Node& parent, std::string name, ParticleSprite sprite, 
 void AddModel(Ball& ball, const CatLook& look) {
     ball.ballModelObj = ball.node().AddChild("Model");
     ball.ballRoleObj = ball.ballModelObj->AddChild("Node").SetLocalPosition({0, -TrackMetrics::kStandHeight, 0});
+    // Before its first hop the cat is level with the pad, and would stand in it up to the knees.
+    ball.ballRoleObj->Add<DrawnPose>([&ball](Node& node, Camera&) {
+        constexpr float kStand = TrackMetrics::kStandHeight;
+        node.SetLocalPosition({0, ball.Is2D ? -kStand : -std::clamp(ball.node().Position().y, 0.f, kStand), 0});
+    });
     ball.ForwardRotateSpeed = 0;
     ball.goRenderer = ball.goRendererTwo = MakeFurMaterial();
 

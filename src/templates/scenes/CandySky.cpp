@@ -88,7 +88,7 @@ void DrawMoon(MeshBuilder& view, const Palette& palette) {
     const Color crater = Lerp(palette.sunBottom, palette.sunTop, 0.25f);
     for (const Vec3& spot :
          {Vec3(-11, 12, 5), Vec3(12, 15, 3), Vec3(15, 2, 4.5f), Vec3(-17, -1, 2.6f), Vec3(1, 20, 2)}) {
-        view.Disc(spot.z).At(kSun + Vec3(spot.x, spot.y, -2)).Colored(crater).Glowing(0.4f);
+        view.Disc(spot.z).At(kSun + Vec3(0.85f * spot.x, 0.85f * spot.y, -2)).Colored(crater).Glowing(0.4f);
     }
 }
 
@@ -105,7 +105,7 @@ void AddSweets(Node& landscape, const Palette& palette) {
     AddDistantView(landscape, view);
 
     AddAvenue(landscape, {.meshes = {Lollipop(palette.neon, 11), CandyCane(), Lollipop(palette.neonTwo, 8),
-                                     IceCream(palette), Lollipop(palette.accentSide, 14)},
+                                     IceCream(palette), Lollipop(kCherry, 14)},
                           .count = 8,
                           .aside = {14, 22},
                           .scale = {0.9f, 1.2f}});
@@ -125,7 +125,7 @@ void AddFloss(Node& flat, const Palette& palette) {
     RandomStream random(4);
     MeshBuilder back(20), front(20);
     const std::array sweets{Lollipop(palette.neon, 7), Doughnut(palette.neonTwo), Lollipop(palette.neonTwo, 7),
-                            Doughnut(palette.neon), Lollipop(palette.accentSide, 7)};
+                            Doughnut(palette.neon), Lollipop(kCherry, 7)};
     for (int i = 0; i < 30; ++i) {
         const float side = i % 2 == 0 ? -1 : 1;
         const float y = (i - 14.5f) * kFlatPeriod / 30;
@@ -167,17 +167,17 @@ constexpr Palette kBlueberry{.zenith = Color::Hex(0x0e0c44),
                              .accent = Color::Hex(0xffe36a),
                              .accentSide = Color::Hex(0xf0941e)};
 
-constexpr Palette kRaspberry{.zenith = Color::Hex(0x2a0836),
-                             .sky = Color::Hex(0x8e1c6c),
+constexpr Palette kRaspberry{.zenith = Color::Hex(0x240a48),
+                             .sky = Color::Hex(0x96228c),
                              .horizon = Color::Hex(0xff8e96),
                              .sunTop = Color::Hex(0xfffbe6),
                              .sunBottom = Color::Hex(0xffd8a0),
-                             .groundNear = Color::Hex(0x330a44),
-                             .groundFar = Color::Hex(0x9a2478),
-                             .groundPattern = Color::Hex(0xffa8b0),
-                             .dark = Color::Hex(0x4e1058),
-                             .mid = Color::Hex(0xa22c80),
-                             .bright = Color::Hex(0xffb4bc),
+                             .groundNear = Color::Hex(0x24104e),
+                             .groundFar = Color::Hex(0x7c2a9c),
+                             .groundPattern = Color::Hex(0xffa8dc),
+                             .dark = Color::Hex(0x441670),
+                             .mid = Color::Hex(0x9a38a8),
+                             .bright = Color::Hex(0xffb8dc),
                              .neon = Color::Hex(0x6cf0d0),
                              .neonTwo = Color::Hex(0xffc458),
                              .pad = Color::Hex(0xffe878),

@@ -14,8 +14,8 @@ namespace qv::Landscape {
 inline constexpr float kEyeHeight = 14;
 // The distant view is a flat picture at this depth, and the sun is part of it.
 inline constexpr float kHorizon = 300;
-inline constexpr Vec3 kSun{0, 27, kHorizon + 20};
-inline constexpr float kSunRadius = 27;
+inline constexpr Vec3 kSun{0, 22, kHorizon + 20};
+inline constexpr float kSunRadius = 23;
 
 // Props that pass on both sides of the track, each taking the next of the meshes. A mesh's -x side faces the track.
 struct Avenue {

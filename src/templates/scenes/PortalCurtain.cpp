@@ -6,6 +6,7 @@
 #include "shell/state/GameCacheData.h"
 #include "templates/kit/Kit.h"
 #include "templates/scenes/Place.h"
+#include "templates/track/TrackEffects.h"
 
 namespace qv {
 namespace {
@@ -19,11 +20,12 @@ Node& AddCurtain(PortalMask& mask, const char* name, Vec2 centre) {
         dots.takesPointer = false;
         dots.UseShader("portalMask")
             .SetVector("Center", {centre, 0, 0})
-            .SetColor("Inner", place.themes[theme].neon)
-            .SetColor("Outer", place.themes[theme].sky);
+            .SetColor("Inner", place.themes[theme].horizon)
+            .SetColor("Outer", Lerp(place.themes[theme].sky, place.themes[theme].zenith, 0.5f));
         mask.allRenderer.push_back(dots);
         (theme == 0 ? mask.allCSMThemeOne : mask.allCSMThemeTwo).push_back(dots.node());
     }
+    TrackEffects::AddSound(curtain, "portal");
     curtain.SetActive(false);
     return curtain;
 }

@@ -14,7 +14,7 @@ namespace qv {
 namespace {
 
 // The land falls away from the track by this much, which brings the horizon down to where the landings lead.
-constexpr float kLandTilt = 9;
+constexpr float kLandTilt = 7;
 
 void AddSky(Node& view, const Palette& palette) {
     const Quat tilt = FromEuler({kLandTilt, 0, 0});

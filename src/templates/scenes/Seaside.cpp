@@ -117,8 +117,7 @@ void AddCoast(Node& landscape, const Palette& palette) {
             return glm::smoothstep(20.f + 14 * layer, 100.f, std::abs(x)) * (40.f - 15 * layer) * hills - 1;
         });
     }
-    for (const Vec3& cloud :
-         {Vec3(-84, 52, 62), Vec3(88, 70, 56), Vec3(-92, 104, 44), Vec3(66, 40, 34), Vec3(78, 122, 38)}) {
+    for (const Vec3& cloud : {Vec3(-90, 44, 62), Vec3(92, 60, 56), Vec3(-70, 88, 30), Vec3(68, 32, 34)}) {
         DrawCloud(view, {cloud.x, cloud.y, kHorizon + 10}, cloud.z, kCanvas, Lerp(haze, kCanvas, 0.45f));
     }
     AddDistantView(landscape, view);
@@ -130,7 +129,7 @@ void AddCoast(Node& landscape, const Palette& palette) {
                           .scale = {0.95f, 1.2f}});
     AddAvenue(landscape, {.meshes = {Sailboat(palette.neonTwo, palette), Sailboat(palette.accent, palette)},
                           .count = 3,
-                          .aside = {8.5f, 11},
+                          .aside = {10, 12.5f},
                           .scale = {0.65f, 0.8f}});
     AddAvenue(landscape, {.meshes = {HotAirBalloon(kCoral), HotAirBalloon(palette.neonTwo)},
                           .count = 2,

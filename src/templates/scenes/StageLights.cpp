@@ -12,9 +12,9 @@ namespace qv {
 namespace {
 
 // At rest the ring frames the sun.
-constexpr Vec3 kRingPosition{0, -1, 48};
+constexpr Vec3 kRingPosition{0, 0, 48};
 constexpr float kRingScale = 2;
-constexpr float kRingRadius = 3.5f;
+constexpr float kRingRadius = 3.1f;
 // Where the theme controller brings a 2D frame for a cut, and where it parks it.
 constexpr float kFrameCutDepth = 13.25f;
 constexpr Vec3 kFrameParked{0, 14, 47.9f};
@@ -58,7 +58,9 @@ MeshPtr BeatBars(const Palette& palette) {
         const auto corner = [&](float u, float v) {
             Vertex vertex{.position = turn * Vec3((u - 0.5f) * 0.26f, kRingRadius + 0.3f + 1.7f * v, 0),
                           .uv = {bar + u, v}};
-            vertex.SetColor(Lerp(palette.neonTwo, Color::White(), 0.5f * v));
+            // They thin out towards the top, where the texts stand.
+            const float alpha = 1 - 0.8f * glm::smoothstep(0.4f, 0.85f, (turn * Vec3(0, 1, 0)).y);
+            vertex.SetColor(Lerp(palette.neonTwo, Color::White(), 0.5f * v).WithAlpha(alpha));
             return vertex;
         };
         bars->AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
@@ -102,7 +104,7 @@ void AddStreak(ThemeController& themes, Node& view, const Palette& palette, int 
                                                 .boxSize = {0.5f, length, 0.8f},
                                                 .lifetime = {0.6f, 1},
                                                 .speed = {5, 9},
-                                                .size = {0.25f, 0.5f},
+                                                .size = {0.18f, 0.38f},
                                                 .rotation = {0, 360},
                                                 .spin = {-200, 200},
                                                 .sizeOverLife = {0, 1, 1, 0.8f, 0},

@@ -42,7 +42,7 @@ AnimatorState& AddPop(Animator& animator, const char* state, Node& word, float f
 }
 
 New3DCombo& AddCombo(Node& sheet) {
-    Node& root = sheet.AddChild("New3DCombo").SetLocalPosition({0, 600, 0});
+    Node& root = sheet.AddChild("New3DCombo").SetLocalPosition({0, 615, 0});
     auto& combo = root.Add<New3DCombo>();
     Node& perfect = AddJudgement(root, "Perfect", Text::LandedPerfect, 96, Color::Hex(0xffe98a));
     Node& great = AddJudgement(root, "Great", Text::LandedGreat, 78, Color::Hex(0xa8ecff));
@@ -68,8 +68,8 @@ void AddWorldTexts(ThemeController& themes, Node& camera) {
     sheet.SetLocalScale(Views::kFlatHalfHeight / kCanvasHalfHeight);
 
     auto& texts = *(themes.new3DUi = sheet.Add<New3DUi>());
-    texts.musicName = AddText(sheet, "musicName", 690, 84);
-    texts.musicDifficulty = AddText(sheet, "musicDifficulty", 605, 44);
+    texts.musicName = AddText(sheet, "musicName", 610, 84);
+    texts.musicDifficulty = AddText(sheet, "musicDifficulty", 530, 44);
     texts.invincibleTime = AddText(sheet, "invincibleTime", 370, 120, Color::Hex(0xa8ecff));
     texts.Init();
     themes.new3DCombo = {AddCombo(sheet)};

@@ -25,10 +25,10 @@ void AddWhirlpool(Node& model, const Palette& palette, const TrackLook& look) {
         const Vec3 at = FromEuler({0, 0, 36.f * i}) * Vec3(0, kPortalRadius, -0.3f);
         frame.Star(0.4f, 0.2f, 0.25f).At(at).Turned(0, 0, 36.f * i).Colored(palette.accent).Glowing(0.7f);
     }
-    pool.Disc(kPortalRadius).Colored(palette.neon);
+    pool.Disc(kPortalRadius).Colored(palette.horizon);
     const MaterialPtr swirl = Material::Make("swirl");
     swirl->glow = 0.15f;
-    swirl->SetColor("Arms", Lerp(palette.sky, palette.neon, 0.3f));
+    swirl->SetColor("Arms", palette.sky);
     AddMesh(model, "Frame", frame.Build(), look.solid);
     AddMesh(model, "Pool", pool.Build(), swirl);
 }
@@ -74,6 +74,7 @@ Node& AddCelebration(Node& finish, const TrackLook& look) {
     Node& cannons = party.AddChild("Cannons");
     cannons.Add<DrawnPose>([](Node& node, Camera&) { node.SetPosition({0, 0, Railway::theRailway->Depth()}); });
     for (const float side : {-1.f, 1.f}) TrackEffects::AddConfetti(cannons, {side * 2.4f, -0.3f, 1.5f}, side * 20);
+    TrackEffects::AddSound(party, "finish");
     party.SetActive(false);
     return party;
 }
@@ -100,8 +101,7 @@ void Dress(Portal& portal, const TrackLook& look) {
 
 void Dress(Finish& finish, const TrackLook& look) {
     AddMesh(finish.node(), "Line", FinishLine(), look.solid);
-    for (int theme = 0; theme < kThemeCount; ++theme)
-        finish.goModelEffect.push_back(AddCelebration(finish.node(), look));
+    finish.goModelEffect = {AddCelebration(finish.node(), look), AddCelebration(finish.node(), look)};
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "templates/track/TrackEffects.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
+#include "run/controller/BaseGameController.h"
 #include "templates/kit/Style.h"
 
 namespace qv::TrackEffects {
@@ -9,6 +11,13 @@ namespace {
 constexpr Color kStarGold = Color::Hex(0xffdc5a);
 // The pad leaves the screen in a third of a second. Sparks are blown along with the cat, to stay in view for longer.
 constexpr Vec3 kSlipstream{0, -5, 42};
+
+class EffectSound : public AudioSource {
+public:
+    void OnEnable() override {
+        if (BaseGameController::theCtrl && !BaseGameController::theCtrl->MuteAudio) Play();
+    }
+};
 
 Node& AddHidden(Node& parent, const char* name, float height) {
     Node& effect = parent.AddChild(name).SetLocalPosition({0, height, 0});
@@ -88,7 +97,7 @@ Node& AddGrind(Node& marker, Color color) {
     return effect;
 }
 
-Node& AddConfetti(Node& parent, Vec3 at, float roll) {
+void AddConfetti(Node& parent, Vec3 at, float roll) {
     Node& cannon = parent.AddChild("Confetti").SetLocalPosition(at).SetLocalEuler({0, 0, roll});
     Emit(cannon, {.burst = 45,
                   .rate = 30,
@@ -106,7 +115,10 @@ Node& AddConfetti(Node& parent, Vec3 at, float roll) {
                   .palette = {kit::kPink, kit::kCyan, kStarGold, kit::kGreen, Color::White()},
                   .sprite = ParticleSprite::Square,
                   .blend = Blend::Alpha});
-    return cannon;
+}
+
+void AddSound(Node& parent, const std::string& name) {
+    parent.AddChild("Sound").Add<EffectSound>().SetClip(AudioClip::Load("Sounds/track/" + name + ".wav"));
 }
 
 }  // namespace qv::TrackEffects

@@ -13,6 +13,10 @@ Node& AddGreat(Node& pad, Color color);
 Node& AddCollected(Node& element, Color color, int sparks);
 // Sparks that spray for as long as the cat slides.
 Node& AddGrind(Node& marker, Color color);
-Node& AddConfetti(Node& parent, Vec3 at, float roll);
+
+// These two go off with their parent.
+void AddConfetti(Node& parent, Vec3 at, float roll);
+// Plays "Sounds/track/NAME.wav", unless the player has switched the sound off.
+void AddSound(Node& parent, const std::string& name);
 
 }  // namespace qv::TrackEffects
