@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "features/calendar/LoginRewardUIPanel.h"
+#include "features/cardflip/DailyRewardUIPanel.h"
 #include "shell/state/GameCacheData.h"
 #include "support/HeadlessGame.h"
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/popups/OfferRotation.h"
+#include "ui/root/InternalUIRootUIPanel.h"
 
 namespace qv {
 namespace {
@@ -18,6 +21,31 @@ void OwnEverything() {
     cache.DebugAllMusic();
     for (const RoleAssets& cat : cache.Roles) cache.SetRoleUnlock(cat.Name, 1);
     for (const RoleAssets& board : cache.Vehicles) cache.SetVehicleUnlock(board.Name, 1);
+}
+
+// The screens are made when they are first opened, so those that exist are those that have had their turn.
+TEST(PopUpQueue, OpensTwoInTheirOrderAndNoMore) {
+    HeadlessGame game(GameSetup::Undisturbed()
+                          .With("AutoLoginUIPanelTimer_", "2027_2_28")
+                          .With("PlayLevelNumber_", 8)
+                          .With("RateUsNumber_", 0));
+    game.WaitForLevel();
+    AutoUIPanelController::Instance.NextAutoUIPanel();
+    AutoUIPanelController::Instance.NextAutoUIPanel();
+    EXPECT_LT(UIRoot().loginRewardUIPanel->node().SiblingIndex(), UIRoot().dailyRewardUIPanel->node().SiblingIndex());
+    EXPECT_FALSE(UIRoot().rateUsUIPanel);
+}
+
+TEST(PopUpQueue, OffersTheCardFlipAtLevelFiveAndEveryThirdAfter) {
+    HeadlessGame game(GameSetup::Undisturbed().With("DailyRewardSumNumber", 8));
+    game.WaitForLevel();
+    const auto opensAt = [](int level) {
+        GameCacheData::Instance->PlayLevelNumber = level;
+        AutoUIPanelController::Instance.Init();
+        return UIRoot().dailyRewardUIPanel != nullptr;
+    };
+    for (const int level : {2, 4, 6, 7, 8, 10}) EXPECT_FALSE(opensAt(level)) << level;
+    EXPECT_TRUE(opensAt(11));
 }
 
 TEST(OfferRotation, PassesOverWhatNoLongerHolds) {

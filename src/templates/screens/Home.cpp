@@ -12,7 +12,7 @@ namespace {
 using Home = InternalStartPlayUIPanel;
 
 constexpr float kTile = 140;
-constexpr float kPlayHeight = kit::kBannerHeight + 130;
+constexpr float kPlayHeight = kit::kBannerHeight + 200;
 
 // A bar with a numbered stop for each level, which leads to the gift of the card flip.
 Image& AddLevelBar(Node& parent, int stops, std::vector<Ref<Label>>& numbers) {
@@ -68,22 +68,21 @@ void AddRecords(Home& home, Node& card) {
 }
 
 void AddSongCard(Home& home, Node& top) {
-    Image& ground = kit::Panel(top, "song", kit::kWell, {176, -220}, {676, 120}, 44);
+    Image& ground = kit::Panel(top, "song", Color::Hex(0x6d45d8, 0.85f), {176, -220}, {676, 120}, 44);
     Node& card = ground.node();
     home.allImage.push_back(ground);
     home.goBG_2.push_back(card);
 
-    kit::Pulse(kit::Icon(card, "note", "note", {-292, 0}, 50).node(), 1.15f, 0.6f).Get<Image>()->color = kit::kPink;
     home.musicNameText =
-        kit::Label(card, "musicNameText", "", kit::Body.Sized(34).Plain().Left(), {-108, 20}, {286, 0});
-    home.musicArtNameText = kit::Label(card, "musicArtNameText", "", kit::Hint.Sized(30).Left(), {-108, -24}, {286, 0});
+        kit::Label(card, "musicNameText", "", kit::Body.Sized(34).Plain().Left(), {-134, 20}, {344, 0});
+    home.musicArtNameText = kit::Label(card, "musicArtNameText", "", kit::Hint.Sized(30).Left(), {-134, -24}, {344, 0});
     AddRecords(home, card);
 }
 
 void AddModes(Home& home, Node& bottom) {
-    home.goPattern = kit::Group(bottom, "goPattern", {0, kPlayHeight + 150});
+    home.goPattern = kit::Group(bottom, "goPattern", {0, kPlayHeight - 142});
     home.patternUIToggleRoot =
-        kit::Tabs(*home.goPattern, "patternUIToggleRoot", {Text::ModeNormal, Text::ModeEndless}, {}, {480, 96});
+        kit::Tabs(*home.goPattern, "patternUIToggleRoot", {Text::ModeNormal, Text::ModeEndless}, {}, {440, 96});
     home.patternUIToggleRoot->node().Get<Image>()->color = kit::kInk.WithAlpha(0.85f);
 }
 
@@ -131,16 +130,16 @@ void AddFeatures(Home& home, Node& parent) {
 }
 
 void AddPlayRow(Home& home, Node& bottom) {
-    home.musicButton = Tile(bottom, "musicButton", "note", Text::Songs, kit::Pink, {-410, kPlayHeight + 10});
+    home.musicButton = Tile(bottom, "musicButton", "note", Text::Songs, kit::Pink, {-410, kPlayHeight - 20});
     home.goMusicRedPoint = kit::RedDot(home.musicButton->node(), "goMusicRedPoint");
-    home.shopButton = Tile(bottom, "shopButton", "cat", Text::Cats, kit::Violet, {410, kPlayHeight + 10});
+    home.shopButton = Tile(bottom, "shopButton", "cat", Text::Cats, kit::Violet, {410, kPlayHeight - 20});
     home.goShopRedPoint = kit::RedDot(home.shopButton->node(), "goShopRedPoint");
 
-    home.playButton = kit::Button(bottom, "playButton", Text::Play, kit::Go, {0, kPlayHeight}, {500, 176});
+    home.playButton = kit::Button(bottom, "playButton", Text::Play, kit::Go, {0, kPlayHeight}, {500, 168});
     home.playButton->onClick.Add(home, [&home] { home.PlayButtonClick(); });
     kit::Pulse(home.playButton->node(), 1.04f);
 
-    Node& hand = kit::Icon(bottom, "goHand", "hand", {226, kPlayHeight - 56}, 130).node().SetLocalEuler({0, 0, 24});
+    Node& hand = kit::Icon(bottom, "goHand", "hand", {230, kPlayHeight - 36}, 120).node().SetLocalEuler({0, 0, 24});
     hand.Add<Animator>().AddState("Tap", 1.1f).Scale(hand, {{0, 0.85f}, {0.55f, 1.08f}, {1.1f, 0.85f}}).Looping();
     home.goHand.push_back(hand);
 }
