@@ -30,25 +30,25 @@ public:
     int min = 2;
 
     bool HasNext() {
-        std::erase(pool_, nullptr);
-        return std::ssize(pool_) > min;
+        std::erase(pool, nullptr);
+        return std::ssize(pool) > min;
     }
 
     T& GetObject() {
         T& object = HasNext() ? TakeOldest() : MakeNew();
-        if (onGetEvent_) onGetEvent_(&object);
+        if (onGetEvent) onGetEvent(&object);
         if (auto* listener = ListenerOf(&object)) listener->OnObjectGet();
         return object;
     }
 
     void RecycleObject(T* obj) {
-        if (obj) pool_.push_back(obj);
-        if (onRecyleEvent_) onRecyleEvent_(obj);
+        if (obj) pool.push_back(obj);
+        if (onRecyleEvent) onRecyleEvent(obj);
         if (auto* listener = ListenerOf(obj)) listener->OnObjectRecycle();
     }
 
-    void SetOnGetEvent(Listener listener) { onGetEvent_ = std::move(listener); }
-    void SetOnRecycleEvent(Listener listener) { onRecyleEvent_ = std::move(listener); }
+    void SetOnGetEvent(Listener listener) { onGetEvent = std::move(listener); }
+    void SetOnRecycleEvent(Listener listener) { onRecyleEvent = std::move(listener); }
 
 private:
     static constexpr bool kOfNodes = std::is_same_v<T, Node>;
@@ -70,14 +70,14 @@ private:
     }
 
     T& TakeOldest() {
-        T& oldest = *pool_.front();
-        pool_.pop_front();
+        T& oldest = *pool.front();
+        pool.pop_front();
         return oldest;
     }
 
-    std::deque<Ref<T>> pool_;
-    Listener onGetEvent_;
-    Listener onRecyleEvent_;
+    std::deque<Ref<T>> pool;
+    Listener onGetEvent;
+    Listener onRecyleEvent;
 };
 
 // The pools by name. They last as long as the process, and all who ask for one name share its pool.

@@ -20,7 +20,8 @@ std::string ClassName(const std::type_info& type) {
 }
 
 bool IsScreenClass(const std::string& name) {
-    static const std::set<std::string> otherScreens{"GoLuckyDraw", "InternalUIController", "MusicSettings"};
+    static const std::set<std::string> otherScreens{"GoLuckyDraw", "UIListView", "UIViewPager", "InternalUIController",
+                                                    "MusicSettings"};
     static const std::set<std::string> unseenPanels{"AudioUIPanel", "InternalUIRootUIPanel"};
     return name.ends_with("UIPanel") ? !unseenPanels.contains(name) : otherScreens.contains(name);
 }

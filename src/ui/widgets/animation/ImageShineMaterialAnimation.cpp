@@ -8,15 +8,15 @@ namespace qv {
 
 void ImageShineMaterialAnimation::OnStart() {
     if (Graphic* graphic = node().Get<Graphic>()) {
-        TakeCopy(graphic->material, "graphic.materialForRendering");
+        TakeCopy(graphic->material, "ImageShineMaterialAnimation graphic.materialForRendering == null.");
     } else if (Drawable* renderer = node().Get<Drawable>()) {
-        TakeCopy(renderer->material, "renderer.sharedMaterial");
+        TakeCopy(renderer->material, "ImageShineMaterialAnimation renderer.sharedMaterial == null.");
     }
     if (!m_Material) Log::Warning("Missing materials for ImageShineMaterialAnimation.");
 }
 
-void ImageShineMaterialAnimation::TakeCopy(MaterialPtr& material, const char* source) {
-    if (!material) return Log::Warning("ImageShineMaterialAnimation {} == null.", source);
+void ImageShineMaterialAnimation::TakeCopy(MaterialPtr& material, const char* warningIfNone) {
+    if (!material) return Log::Warning("{}", warningIfNone);
     material = m_Material = material->Copy();
 }
 

@@ -22,7 +22,7 @@ public:
     void OnLateFrame() override;
 
 private:
-    void TakeCopy(std::shared_ptr<Material>& material, const char* source);
+    void TakeCopy(std::shared_ptr<Material>& material, const char* warningIfNone);
 
     std::shared_ptr<Material> m_Material;
 };
