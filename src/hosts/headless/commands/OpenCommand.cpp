@@ -1,6 +1,7 @@
 #include "hosts/headless/commands/Commands.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "run/avatar/BaseBall.h"
@@ -52,6 +53,7 @@ void Open(CommandCall& call) {
     if (!kOpeners.contains(name)) throw CommandError("there is no way to open '" + name + "'");
     if (!InternalUIRootUIPanel::Instance) throw CommandError("no level is loaded");
     kOpeners.at(name)();
+    Canvas::Layout();
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ std::string ClassName(const std::type_info& type) {
 }
 
 bool IsScreenClass(const std::string& name) {
-    static const std::set<std::string> otherScreens{"GoLuckyDraw", "UIListView", "UIViewPager", "InternalUIController",
-                                                    "MusicSettings"};
+    static const std::set<std::string> otherScreens{"GoLuckyDraw", "InternalUIController", "MusicSettings"};
     static const std::set<std::string> unseenPanels{"AudioUIPanel", "InternalUIRootUIPanel"};
     return name.ends_with("UIPanel") ? !unseenPanels.contains(name) : otherScreens.contains(name);
 }
@@ -42,6 +41,8 @@ void CollectScreens(const Node& node, std::vector<std::string>& screens) {
 }  // namespace
 
 std::string ScreenName(const Node& node) {
+    // These two have their component further down, on a scroll view.
+    if (node.name == "UIListView" || node.name == "UIViewPager") return node.name;
     for (const auto& component : node.Components()) {
         if (const std::string& name = ScreenName(*component); !name.empty()) return name;
     }

@@ -59,9 +59,10 @@ bool Placement::Contains(Vec2 point) const {
 
 bool Placement::IsInSight() const {
     if (!node || clip.IsEmpty()) return false;
-    // A node without a size is a point, and in sight if that point is.
-    const Rect overlap = clip.Intersection(node->WorldRect());
-    return overlap.min.x <= overlap.max.x && overlap.min.y <= overlap.max.y;
+    const Rect rect = node->WorldRect();
+    const Rect overlap = clip.Intersection(rect);
+    // A node without an area is in sight even on the very edge, where a group for what hangs from it stands.
+    return rect.IsEmpty() ? overlap.min.x <= overlap.max.x && overlap.min.y <= overlap.max.y : !overlap.IsEmpty();
 }
 
 std::vector<PlacedWidget> PlaceWidgets() {
