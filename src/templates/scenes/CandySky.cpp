@@ -180,10 +180,10 @@ constexpr Palette kRaspberry{.zenith = Color::Hex(0x240a48),
                              .bright = Color::Hex(0xffb8dc),
                              .neon = Color::Hex(0x6cf0d0),
                              .neonTwo = Color::Hex(0xffc458),
-                             .pad = Color::Hex(0xffe878),
-                             .padSide = Color::Hex(0xe88e1c),
-                             .accent = Color::Hex(0x8ae8ff),
-                             .accentSide = Color::Hex(0x2a8ce0)};
+                             .pad = Color::Hex(0x8ae8ff),
+                             .padSide = Color::Hex(0x2a7ce0),
+                             .accent = Color::Hex(0xffe878),
+                             .accentSide = Color::Hex(0xe88e1c)};
 
 }  // namespace
 

@@ -19,6 +19,7 @@ WorldText& AddText(Node& parent, std::string name, float y, float size, Color co
     text.size = size;
     text.color = color;
     text.maxWidth = 900;
+    text.outline = 0.15f;
     text.material->depthTest = false;
     return text;
 }
@@ -69,7 +70,7 @@ void AddWorldTexts(ThemeController& themes, Node& camera) {
 
     auto& texts = *(themes.new3DUi = sheet.Add<New3DUi>());
     texts.musicName = AddText(sheet, "musicName", 610, 84);
-    texts.musicDifficulty = AddText(sheet, "musicDifficulty", 530, 44);
+    texts.musicDifficulty = AddText(sheet, "musicDifficulty", 528, 54);
     texts.invincibleTime = AddText(sheet, "invincibleTime", 370, 120, Color::Hex(0xa8ecff));
     texts.Init();
     themes.new3DCombo = {AddCombo(sheet)};
