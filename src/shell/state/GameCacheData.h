@@ -57,6 +57,7 @@ public:
     std::optional<DateTime> lastInterstitialTime;
     int starCrownCount = 0;  // Stars of the current run; once they are stored, the gain over the former best.
     std::string nextPlayMusicInfoItemID;
+    std::string selectedMusicItmeID;  // The song that is marked in the song list.
     bool isMusicDisable = false;  // The last song that was asked for had to be replaced by the guide song.
     bool isPlayAd = false;        // A video was watched for extra hearts before this run.
     bool isSettlement = false;    // The result screen is up.

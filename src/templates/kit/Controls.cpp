@@ -31,6 +31,18 @@ void AddTab(Node& tabs, int index, const Caption& caption, Vec2 at, Vec2 size) {
     Label(tab, "label", caption, Body.Sized(size.y * 0.36f), {0, size.y * 0.03f}, {size.x - 44, 0});
 }
 
+Node& SwitchLook(Node& button, bool on) {
+    const float knobX = on ? 42 : -42;
+    Image& track = Panel(button, on ? "on" : "off", Color::White(), {}, {172, 88}, 44);
+    track.gradient = on ? Image::Gradient{Color::Hex(0x17a561), Color::Hex(0x45e39a)}
+                        : Image::Gradient{Color::Hex(0x4d3f78), Color::Hex(0x75669f)};
+    Node& knob = Disc(track.node(), "knob", kInk.WithAlpha(0.3f), {knobX, -4}, 74).node();
+    Disc(knob, "face", Color::White(), {0, 4}, 72);
+    Icon(knob, "icon", on ? "check" : "close", {0, 4}, on ? 38 : 30).color = on ? kGreen : Color::Hex(0x9a8cc4);
+    track.node().Add<Animator>().AddState("Slide", 0.14f).Position(knob, {{0, {-knobX, -4, 0}}, {0.14f, {knobX, -4, 0}, Ease::OutQuad}});
+    return track.node();
+}
+
 }  // namespace
 
 qv::Button& Hotspot(Node& parent, std::string name, Vec2 at, Vec2 size) {
@@ -95,6 +107,12 @@ UIToggleRoot& Tabs(Node& parent, std::string name, const std::vector<Caption>& c
         AddTab(tabs, i, captions[i], {(i + 0.5f) * width - size.x / 2, 0}, {width, size.y});
     }
     return tabs.Add<UIToggleRoot>();
+}
+
+qv::Button& Switch(Node& parent, std::string name, Vec2 at, std::vector<Ref<Node>>& looks) {
+    qv::Button& button = Hotspot(parent, std::move(name), at, {200, 120});
+    looks = {SwitchLook(button.node(), true), SwitchLook(button.node(), false)};
+    return button;
 }
 
 qv::Dropdown& Dropdown(Node& parent, std::string name, Vec2 at, Vec2 size) {

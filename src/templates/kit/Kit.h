@@ -100,6 +100,8 @@ qv::Button& PageHeader(Node& root, Caption title, std::string backButtonName);
 // Tabs named "tab0", "tab1"... in a well.
 UIToggleRoot& Tabs(Node& parent, std::string name, const std::vector<Caption>& captions, Vec2 at,
                    Vec2 size = {1000, 104});
+// A switch that the game flips. `looks` gets the node to show while it is on, then the one for off.
+qv::Button& Switch(Node& parent, std::string name, Vec2 at, std::vector<Ref<Node>>& looks);
 qv::Dropdown& Dropdown(Node& parent, std::string name, Vec2 at, Vec2 size = {420, 104});
 // A vertical list in a window that fills the parent, less the insets at the top and bottom. It has its `content`.
 ScrollView& Scroll(Node& parent, std::string name, float top, float bottom);

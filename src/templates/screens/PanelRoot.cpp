@@ -14,10 +14,7 @@
 #include "templates/songs/SongPieces.h"
 #include "templates/track/FlyingPickUp.h"
 #include "templates/widgets/WidgetTemplates.h"
-#include "ui/rating/RateUsUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
-#include "ui/settings/SetUIPanel.h"
-#include "ui/songs/NewMusicListUIPanel.h"
 #include "ui/sound/AudioUIPanel.h"
 
 namespace qv {
@@ -53,14 +50,14 @@ void BuildInternalUIRoot(Node& root) {
     slots[kResult] = BuildSettlementUIPanel;
     slots[kSpectrum] = BuildSoundWaveUI;
     slots[kPause] = BuildStopUIPanel;
-    slots[kSettings] = Bare<SetUIPanel>("SetUIPanel");
-    slots[kSongList] = Bare<NewMusicListUIPanel>("NewMusicListUIPanel");
+    slots[kSettings] = BuildSetUIPanel;
+    slots[kSongList] = BuildNewMusicListUIPanel;
     slots[kRoleProgress] = Bare<NewSkinUIPanel>("NewSkinUIPanel");
     slots[kCardFlip] = Bare<DailyRewardUIPanel>("DailyRewardUIPanel");
     slots[kCalendar] = Bare<LoginRewardUIPanel>("LoginRewardUIPanel");
     slots[kOffer] = Bare<PushUIPanel>("PushUIPanel");
     slots[kChallenge] = Bare<ChallengeLevelUIPanel>("ChallengeLevelUIPanel");
-    slots[kRateUs] = Bare<RateUsUIPanel>("RateUsUIPanel");
+    slots[kRateUs] = BuildRateUsUIPanel;
     slots[kRoleCarousel] = Bare<NewRoleUIPanel>("NewRoleUIPanel");
     slots[kRoleTrial] = Bare<NewRoleOnTrialUIPanel>("NewRoleOnTrialUIPanel");
     slots[kCurrencyBar] = BuildTokensUIPanel;

@@ -15,6 +15,9 @@ void BuildDeathUIPanel(Node& root);
 void BuildStopUIPanel(Node& root);
 void BuildTokensUIPanel(Node& root);
 void BuildGoldUIPanel(Node& root);
+void BuildNewMusicListUIPanel(Node& root);
+void BuildSetUIPanel(Node& root);
+void BuildRateUsUIPanel(Node& root);
 void BuildAudioUIPanel(Node& root);
 
 }  // namespace qv

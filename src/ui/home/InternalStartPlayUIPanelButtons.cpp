@@ -135,7 +135,7 @@ void Home::ChallengeLevelButtonClick() {
 void Home::GoLuckyDrawClick() { UIRoot().GetGoLuckyDraw()->Show(false, true); }
 
 void Home::DataItemUpDate() {
-    for (const Node* card : Scenes::FindAllWithTag("MusicLevelItem")) {
+    for (const Node* card : Scenes::FindAllWithTag(CellViewRow::kTag)) {
         if (auto* row = card->Get<CellViewRow>()) row->MusicPlayShow();
     }
 }
