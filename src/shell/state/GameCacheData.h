@@ -58,11 +58,11 @@ public:
     int starCrownCount = 0;  // Stars of the current run; once they are stored, the gain over the former best.
     std::string nextPlayMusicInfoItemID;
     std::string selectedMusicItmeID;  // The song that is marked in the song list.
-    bool isMusicDisable = false;  // The last song that was asked for had to be replaced by the guide song.
-    bool isPlayAd = false;        // A video was watched for extra hearts before this run.
-    bool isSettlement = false;    // The result screen is up.
-    bool isColdStart = false;     // The pop-up queue is on its first round since the launch.
-    int failNumber = 0;           // Failed runs on the current song.
+    bool isMusicDisable = false;      // The last song that was asked for had to be replaced by the guide song.
+    bool isPlayAd = false;            // A video was watched for extra hearts before this run.
+    bool isSettlement = false;        // The result screen is up.
+    bool isColdStart = false;         // The pop-up queue is on its first round since the launch.
+    int failNumber = 0;               // Failed runs on the current song.
     int pushChallengeLevelNumber = 0;
     // What the offer pop-up offered last.
     const datatable_level* pushMusicData = nullptr;

@@ -39,7 +39,10 @@ Node& SwitchLook(Node& button, bool on) {
     Node& knob = Disc(track.node(), "knob", kInk.WithAlpha(0.3f), {knobX, -4}, 74).node();
     Disc(knob, "face", Color::White(), {0, 4}, 72);
     Icon(knob, "icon", on ? "check" : "close", {0, 4}, on ? 38 : 30).color = on ? kGreen : Color::Hex(0x9a8cc4);
-    track.node().Add<Animator>().AddState("Slide", 0.14f).Position(knob, {{0, {-knobX, -4, 0}}, {0.14f, {knobX, -4, 0}, Ease::OutQuad}});
+    track.node()
+        .Add<Animator>()
+        .AddState("Slide", 0.14f)
+        .Position(knob, {{0, {-knobX, -4, 0}}, {0.14f, {knobX, -4, 0}, Ease::OutQuad}});
     return track.node();
 }
 

@@ -18,7 +18,7 @@ public:
     Ref<Button> submitButton;
     Ref<Button> notNowButton;
 
-    Ref<Node> goGet;  // The reward, which takes the question's place.
+    Ref<Node> goGet;                 // The reward, which takes the question's place.
     Ref<Node> diamondRectTransform;  // Its icon.
     Ref<Label> rewardsText;
     Ref<Button> getButton;

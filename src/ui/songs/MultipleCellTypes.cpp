@@ -36,7 +36,8 @@ SongList SelectEnabled(const SongTest& test) {
 }
 
 SongList SpecialFirst(SongList songs, int Song::*order) {
-    std::ranges::stable_sort(songs, {}, [order](const Song* song) { return std::pair(IsOrdinary(*song), song->*order); });
+    std::ranges::stable_sort(songs, {},
+                             [order](const Song* song) { return std::pair(IsOrdinary(*song), song->*order); });
     return songs;
 }
 
