@@ -118,6 +118,17 @@ void BuildCellViewRow(Node& root) {
     card.goGoldTips = kit::Notice(root, "goGoldTips", {}, Text::SongCostsMore);
 }
 
+// A cat keeps the last song company.
+void AddListEnd(RecyclingScroller& scroller) {
+    constexpr Vec2 kCatAt{0, 200};
+    scroller.paddingBottom = 400;
+    Node& end = kit::Bottom(scroller.AddContent(), "listEnd");
+    kit::Glow(end, kit::kPink.WithAlpha(0.4f), kCatAt, 400);
+    kit::Wiggle(kit::Picture(end, "cat", "Art/launch/cat_listening.png", kCatAt, {320, 300}).node(), 5);
+    kit::Bob(kit::Icon(end, "note", "note", kCatAt + Vec2(-220, 20), 64).node(), 14, 1.5f);
+    kit::Bob(kit::Icon(end, "note", "note", kCatAt + Vec2(220, 70), 80).node(), 18, 2.1f);
+}
+
 }  // namespace
 
 void BuildNewMusicListUIPanel(Node& root) {
@@ -130,12 +141,12 @@ void BuildNewMusicListUIPanel(Node& root) {
     panel.uIToggleRootMusicList = kit::Tabs(kit::Top(root), "uIToggleRootMusicList",
                                             {Text::SongsForYou, Text::SongsEvents, Text::Hot, Text::New}, {0, -232});
     panel.goRedPoint = kit::RedDot(*panel.uIToggleRootMusicList->node().Find("tab1"), "goRedPoint");
-    panel.goRedPoint->SetAnchoredPosition({-26, -6});
+    panel.goRedPoint->SetAnchoredPosition({-20, -14});
 
     Node& list = kit::FadeIn(kit::Fill(root, "scroller").Stretch(0, 0, 0, 300));
     auto& scroller = list.Add<RecyclingScroller>();
     scroller.paddingTop = 14;
-    scroller.paddingBottom = 40;
+    AddListEnd(scroller);
     auto& cells = list.Add<MultipleCellTypes>();
     cells.scroller = scroller;
     cells.rowCellTemplate = BuildCellViewRow;

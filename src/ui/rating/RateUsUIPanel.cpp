@@ -51,13 +51,13 @@ void RateUsUIPanel::NotNowButtonClick() {
 }
 
 void RateUsUIPanel::SubmitButtonClick() {
-    if (starNumber >= kStarsForReview) return OpenReview();
+    if (starNumber >= kStarsForReview) return IE_Review();
     AnalyticsUtility::Track_Rate_Us_Close(starNumber);
     Hide();
 }
 
 // The store never tells whether the player wrote a review, so the reward follows whatever it answers.
-void RateUsUIPanel::OpenReview() {
+void RateUsUIPanel::IE_Review() {
     const auto onRequested = [this](const StoreReview::Result& request) {
         if (!request.error) return LaunchReview(request.reviewInfo);
         Log::Info("requestFlowOperation:{}", *request.error);

@@ -28,7 +28,7 @@ public:
     void Hide();
     // Chooses so many stars.
     void ButtonClick(int value);
-    void OpenReview();
+    void OpenReview() { IE_Review(); }
 
     void OnStart() override;
 
@@ -36,6 +36,8 @@ private:
     void NotNowButtonClick();
     void SubmitButtonClick();
     void GetButtonClick();
+    // Asks the store for its review flow, and goes through it.
+    void IE_Review();
     void LaunchReview(const std::string& reviewInfo);
     void ShowReward(bool shown);
 

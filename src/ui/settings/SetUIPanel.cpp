@@ -58,34 +58,36 @@ void SetUIPanel::OnStart() {
 
 void SetUIPanel::Show() {
     node().SetActive(true);
-    ShowSwitches();
+    VoiceUIShow();
+    ShockUIShow();
+    PostUIShow();
     aaDebugClickCount = debugNumber = 0;
 }
 
 void SetUIPanel::Hide() { node().SetActive(false); }
 
-void SetUIPanel::ShowSwitches() {
-    ShowOnly(goVoiceList, Cache().SetVoice != 0);
-    ShowOnly(goShockList, Cache().SetShock != 0);
-    ShowOnly(goPostList, Cache().SetPost != 0);
-}
+void SetUIPanel::VoiceUIShow() { ShowOnly(goVoiceList, Cache().SetVoice != 0); }
+
+void SetUIPanel::ShockUIShow() { ShowOnly(goShockList, Cache().SetShock != 0); }
+
+void SetUIPanel::PostUIShow() { ShowOnly(goPostList, Cache().SetPost != 0); }
 
 void SetUIPanel::VoiceButtonClick() {
     Flip(Cache().SetVoice);
-    ShowSwitches();
+    VoiceUIShow();
     UIRoot().GetAudioUIPanel()->UpdateAudioVolume();
     ButtonClickAudio();
 }
 
 void SetUIPanel::ShockButtonClick() {
     Flip(Cache().SetShock);
-    ShowSwitches();
+    ShockUIShow();
     if (const auto controller = UIRoot().gameControllerForRuntime) controller->RefreshVibration();
 }
 
 void SetUIPanel::PostButtonClick() {
     Flip(Cache().SetPost);
-    ShowSwitches();
+    PostUIShow();
     if (const auto controller = UIRoot().gameControllerForRuntime) controller->RefreshVolume();
 }
 

@@ -41,7 +41,9 @@ public:
     void OnStart() override;
 
 private:
-    void ShowSwitches();
+    void VoiceUIShow();
+    void ShockUIShow();
+    void PostUIShow();
 
     int aaDebugClickCount = 0;
     int debugNumber = 0;

@@ -68,11 +68,11 @@ void MultipleCellTypes::OnCreate() {
 
 void MultipleCellTypes::InternalUIInitShow(bool keepShown) {
     NewInirDataSettlementRecommend();
-    _dataNew = Category(&Song::labelType, LabelType::New);
-    _dataHot = Category(&Song::labelType, LabelType::Hot);
-    _dataPop = Category(&Song::musicType, kPop);
-    _dataPiano = Category(&Song::musicType, kPiano);
-    _dataMeow = Category(&Song::musicType, kMeow);
+    InitDataNew();
+    InitDataHot();
+    InitDataPoP();
+    InitDataPiano();
+    InitDataMeow();
     InitDataActivites();
     if (!keepShown) UpdateItemData(kRecommended);
 }
@@ -81,6 +81,16 @@ void MultipleCellTypes::NewInirDataSettlementRecommend() {
     const SongList songs = Select([](const Song& song) { return IsKnown(song) && !IsEventSong(song); });
     _dataNewRecommend = Rows(SpecialFirst(songs, &Song::id), RowData::SettlementRowData);
 }
+
+void MultipleCellTypes::InitDataNew() { _dataNew = Category(&Song::labelType, LabelType::New); }
+
+void MultipleCellTypes::InitDataHot() { _dataHot = Category(&Song::labelType, LabelType::Hot); }
+
+void MultipleCellTypes::InitDataPoP() { _dataPop = Category(&Song::musicType, kPop); }
+
+void MultipleCellTypes::InitDataPiano() { _dataPiano = Category(&Song::musicType, kPiano); }
+
+void MultipleCellTypes::InitDataMeow() { _dataMeow = Category(&Song::musicType, kMeow); }
 
 void MultipleCellTypes::InitDataActivites() {
     SongList songs = SelectEnabled([](const Song& song) {

@@ -45,6 +45,11 @@ public:
 
 private:
     void NewInirDataSettlementRecommend();
+    void InitDataNew();
+    void InitDataHot();
+    void InitDataPoP();
+    void InitDataPiano();
+    void InitDataMeow();
     void InitDataActivites();
     float CellHeight(const Data& entry) const;
     Node* CellViewAt(int index);
