@@ -12,12 +12,12 @@ struct Answer {
 };
 
 TEST(RateUs, AsksOnceAndRewardsOnlyAReview) {
-    const Answer answers[] = {{{"notNowButton"}, 0, 0},
-                              {{"star3", "submitButton"}, 3, 0},
-                              {{"star4", "submitButton", "getButton"}, 4, 1000}};
+    const Answer answers[] = {
+        {{"notNowButton"}, 0, 0}, {{"star3", "submitButton"}, 3, 0}, {{"star4", "submitButton", "getButton"}, 4, 1000}};
     for (const auto& [taps, reportedStars, gold] : answers) {
         SCOPED_TRACE(taps.front());
-        Playtest game(GameSetup::Undisturbed().With("RateUsNumber_", 0).With("PlayLevelNumber_", 3).With("PlayerGold", 0));
+        Playtest game(
+            GameSetup::Undisturbed().With("RateUsNumber_", 0).With("PlayLevelNumber_", 3).With("PlayerGold", 0));
         game.WaitFor("RateUsUIPanel");
         for (const std::string& name : taps) game.TapWhenReady("RateUsUIPanel/" + name);
         EXPECT_FALSE(game.OnScreen("RateUsUIPanel"));

@@ -44,9 +44,9 @@ TEST_F(SongListTest, SortsSongsIntoTabs) {
         LabelType label;
         int gold;
         bool unlocked, disabled;
-    } cases[] = {{1, 9, Hot, 0, false, false},      {2, 8, Hot, 50, false, false},    {3, 7, New, 50, false, true},
-                 {4, 6, None, 50, false, false},    {900, 5, Hot, 0, false, false},   {901, 20, Hot, 0, true, false},
-                 {10000, 4, None, 0, false, false}, {10001, 3, New, 0, true, false},  {50000, 2, None, 50, true, false}};
+    } cases[] = {{1, 9, Hot, 0, false, false},      {2, 8, Hot, 50, false, false},   {3, 7, New, 50, false, true},
+                 {4, 6, None, 50, false, false},    {900, 5, Hot, 0, false, false},  {901, 20, Hot, 0, true, false},
+                 {10000, 4, None, 0, false, false}, {10001, 3, New, 0, true, false}, {50000, 2, None, 50, true, false}};
     std::vector<datatable_level> songs;
     for (const auto& [id, order, label, gold, unlocked, disabled] : cases) {
         datatable_level& song = songs.emplace_back();
