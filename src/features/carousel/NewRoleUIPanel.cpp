@@ -15,6 +15,7 @@
 #include "shell/language/Utilitys.h"
 #include "shell/state/GameCacheData.h"
 #include "texts/shop.h"
+#include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/ScreenHelpers.h"
 
@@ -31,7 +32,9 @@ void NewRoleUIPanel::OnCreate() {
     scrollView->OnSelectionChanged({this, [this](int index) { OnSelectionChanged(index); }});
 }
 
-void NewRoleUIPanel::Show() {
+void NewRoleUIPanel::Show(InternalStartPlayUIPanel& home) {
+    internalStartPlayUIPanel = home;
+    home.node().SetOpacity(0);
     Init(ListShopRoles(RoleKind::Cat));
     node().SetActive(true);
 }
@@ -54,6 +57,7 @@ void NewRoleUIPanel::CloseButton() {
     CentreSelectedRole();
     RoleDestroy();
     Controller().ShowHideRole(true);
+    if (internalStartPlayUIPanel) internalStartPlayUIPanel->node().SetOpacity(1);
     GameCacheData& cache = *GameCacheData::Instance;
     if (cache.RoleUnlockRedPoint != 0) cache.RoleUnlockRedPoint = 0;
 }

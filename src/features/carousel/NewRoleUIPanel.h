@@ -9,6 +9,7 @@
 namespace qv {
 
 class Button;
+class InternalStartPlayUIPanel;
 class Label;
 class RoleCarouselScrollView;
 struct RoleAssets;
@@ -28,7 +29,8 @@ public:
     Ref<Node> goRole;  // The stand-in.
     Event<> onWon;     // The cat in the centre has just become the player's.
 
-    void Show();
+    // The home screen is out of sight until it closes.
+    void Show(InternalStartPlayUIPanel& home);
     void CloseButton();
     void SetTrialText(std::string text);
     // Shows the marks and buttons afresh, for when the trial has ended.
@@ -55,6 +57,7 @@ private:
     void TakePrize();
     void ApplySelection();
 
+    Ref<InternalStartPlayUIPanel> internalStartPlayUIPanel;
     std::vector<const RoleAssets*> allRoleList;
     const RoleAssets* roleAssets = nullptr;  // The cat in the centre.
 };

@@ -68,7 +68,7 @@ int NewRoleOnTrialUIPanel::UpdateTime() {
     GameCacheData& cache = *GameCacheData::Instance;
     const auto began = DayStamp::Read(std::string(cache.NewRoleOnTrialTimeData));
     const float length = cache.onTrialTime * 60;
-    const int elapsed = began ? static_cast<int>((Clock::Now() - *began).TotalSeconds()) : 0;
+    const int elapsed = began ? static_cast<int>((Clock::Now() - *began).seconds) : 0;
     if (length > static_cast<float>(elapsed)) return static_cast<int>(length) - elapsed;
 
     cache.NewRoleOnTrialData = kTrialOver;

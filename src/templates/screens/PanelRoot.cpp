@@ -1,14 +1,11 @@
 #include "features/calendar/LoginRewardUIPanel.h"
 #include "features/cardflip/DailyRewardUIPanel.h"
-#include "features/carousel/NewRoleUIPanel.h"
 #include "features/challenge/ChallengeLevelUIPanel.h"
 #include "features/house/BuildLoading.h"
 #include "features/house/CatHouseBuildingUIPanel.h"
 #include "features/offers/PushUIPanel.h"
-#include "features/progress/NewSkinUIPanel.h"
-#include "features/shop/NewRoleShopUIPanel.h"
-#include "features/trial/NewRoleOnTrialUIPanel.h"
 #include "features/wheel/GoLuckyDraw.h"
+#include "templates/features/shop/RoleScreens.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
 #include "templates/songs/SongPieces.h"
@@ -52,20 +49,20 @@ void BuildInternalUIRoot(Node& root) {
     slots[kPause] = BuildStopUIPanel;
     slots[kSettings] = BuildSetUIPanel;
     slots[kSongList] = BuildNewMusicListUIPanel;
-    slots[kRoleProgress] = Bare<NewSkinUIPanel>("NewSkinUIPanel");
+    slots[kRoleProgress] = BuildNewSkinUIPanel;
     slots[kCardFlip] = Bare<DailyRewardUIPanel>("DailyRewardUIPanel");
     slots[kCalendar] = Bare<LoginRewardUIPanel>("LoginRewardUIPanel");
     slots[kOffer] = Bare<PushUIPanel>("PushUIPanel");
     slots[kChallenge] = Bare<ChallengeLevelUIPanel>("ChallengeLevelUIPanel");
     slots[kRateUs] = BuildRateUsUIPanel;
-    slots[kRoleCarousel] = Bare<NewRoleUIPanel>("NewRoleUIPanel");
-    slots[kRoleTrial] = Bare<NewRoleOnTrialUIPanel>("NewRoleOnTrialUIPanel");
+    slots[kRoleCarousel] = BuildNewRoleUIPanel;
+    slots[kRoleTrial] = BuildNewRoleOnTrialUIPanel;
     slots[kCurrencyBar] = BuildTokensUIPanel;
     slots[kFreeGold] = BuildGoldUIPanel;
     slots[kCatHouse] = Bare<CatHouseBuildingUIPanel>("CatHouseBuildingUIPanel");
     slots[kCatHouseLoading] = Bare<BuildLoading>("BuildLoading");
     slots[kSounds] = BuildAudioUIPanel;
-    slots[kShop] = Bare<NewRoleShopUIPanel>("NewRoleShopUIPanel");
+    slots[kShop] = BuildNewRoleShopUIPanel;
     slots[kLuckyWheel] = Bare<GoLuckyDraw>("GoLuckyDraw");
 }
 

@@ -1,3 +1,4 @@
+#include "features/carousel/NewRoleUIPanel.h"
 #include "hosts/headless/commands/Commands.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Scenes.h"
@@ -43,6 +44,7 @@ void OpenListOfSongs() {
 // The screens that the game has no way into.
 const std::map<std::string, void (*)()> kOpeners = {
     {"ComboUIPanel", OpenJudgements},
+    {"NewRoleUIPanel", [] { UIRoot().GetNewRoleUIPanel()->Show(*UIRoot().GetInternalStartUIPanel()); }},
     {"UIListView", OpenListOfSongs},
     {"UIViewPager", [] { AddScreen(BuildUIViewPager); }},
 };
