@@ -118,7 +118,8 @@ void NewSkinUIPanel::AddStep() {
 
 void NewSkinUIPanel::UnlockRole() {
     const Belonging cat(*roleAssets);
-    cat.Win("Level");
+    AnalyticsUtility::Track_Skin_Get(0, *roleAssets, "Level", "Skin");
+    cat.Unlock();
     // A cat on trial could not be had back.
     if (!NewRoleOnTrialUIPanel::IsOnTrial(GameCacheData::Instance->GetSelectedRole())) cat.Select("Level");
     NoThanksClick();
