@@ -13,8 +13,8 @@ struct RoleAssets;
 // Lends the featured cat, once. The cat is put in use without being unlocked, and stays until the player picks another.
 class NewRoleOnTrialUIPanel : public Component {
 public:
-    Ref<Button> closeButton;         // The only button: it accepts.
-    Ref<Label> rolePercentText;      // The bonus's title,
+    Ref<Button> closeButton;        // The only button: it accepts.
+    Ref<Label> rolePercentText;     // The bonus's title,
     Ref<Label> rolePercentTextTwo;  // and its value.
 
     // `isAuto`: the pop-up queue opened it.

@@ -28,7 +28,11 @@ Node& AddRoleFigure(const RoleAssets& role, Node& parent) {
 
 void PoseRoleFigure(Node& figure, const std::string& state) { figure.Find("Ball01/Cat")->Get<Animator>()->Play(state); }
 
-Node& MakeRoleStandIn(const RoleAssets& role) { return TakeFromAvatar(role, &BaseBall::ballModelObj, nullptr); }
+Node& MakeRoleStandIn(const RoleAssets& role) {
+    Node& model = TakeFromAvatar(role, &BaseBall::ballModelObj, nullptr);
+    model.Find("Node")->SetLocalPosition(Vec3(0));
+    return model;
+}
 
 std::string BonusPercent(float coinPercent) { return fmt::format("{:g}", coinPercent * 100); }
 

@@ -11,7 +11,7 @@ struct RoleAssets;
 Node& AddRoleFigure(const RoleAssets& role, Node& parent);
 // Plays one of the cat's states on such a figure.
 void PoseRoleFigure(Node& figure, const std::string& state);
-// The cat as it stands on the track, but with nothing that makes it run. It is at the top of the scene.
+// The cat as it waits on the track, with nothing that makes it run: a node at the top of the scene, at its feet.
 Node& MakeRoleStandIn(const RoleAssets& role);
 
 // A gold bonus in per cent: "25" for 0.25.

@@ -56,9 +56,10 @@ void AddModel(Ball& ball, const CatLook& look) {
     ball.ballModelObj = ball.node().AddChild("Model");
     ball.ballRoleObj = ball.ballModelObj->AddChild("Node").SetLocalPosition({0, -TrackMetrics::kStandHeight, 0});
     // Before its first hop the cat is level with the pad, and would stand in it up to the knees.
-    ball.ballRoleObj->Add<DrawnPose>([&ball](Node& node, Camera&) {
+    ball.ballRoleObj->Add<DrawnPose>([ball = Ref<Ball>(ball)](Node& node, Camera&) {
+        if (!ball) return;  // A preview keeps the model without the avatar.
         constexpr float kStand = TrackMetrics::kStandHeight;
-        node.SetLocalPosition({0, ball.Is2D ? -kStand : -std::clamp(ball.node().Position().y, 0.f, kStand), 0});
+        node.SetLocalPosition({0, ball->Is2D ? -kStand : -std::clamp(ball->node().Position().y, 0.f, kStand), 0});
     });
     ball.ForwardRotateSpeed = 0;
     ball.goRenderer = ball.goRendererTwo = MakeFurMaterial();

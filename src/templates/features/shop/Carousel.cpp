@@ -35,6 +35,7 @@ Animator& AddScroll(Node& root, Node& rider) {
         const float side = time * 2 - 1;
         rider.SetAnchoredPosition({side * kReach, -200 * side * side});
         rider.SetLocalEuler({0, 0, -20 * side}).SetLocalScale(1 - 0.3f * std::abs(side));
+        rider.SetOpacity(Clamp01(4 - 5 * std::abs(side)));
     });
     return animator;
 }
@@ -59,8 +60,18 @@ void BuildCell(Node& root) {
     cell.goNew = kit::Badge(face, "goNew", Text::New, kit::kRed, {-84, 140});
 }
 
-RoleCarouselScrollView& AddCarousel(Node& top) {
-    Node& window = kit::SlideIn(kit::Group(top, "scrollView", {0, -440}, {1080, 460}), {0, 200});
+// It comes down over the sky, and leaves the cat in view.
+Node& AddSheet(Node& root) {
+    Node& sheet = kit::SlideIn(kit::Top(root, "sheet"), {0, 240});
+    Image& ground = kit::Panel(sheet, "ground", Color::White(), {0, -280}, {1100, 800}, 80);
+    ground.gradient = {Color::Hex(0x2f1470), Color::Hex(0x6a2ba6)};
+    kit::Rim(ground.node(), "rim", Color::Hex(0xb595ff), 80);
+    kit::Glow(sheet, Color::Hex(0xffb0ea, 0.7f), {0, -410}, 560);
+    return sheet;
+}
+
+RoleCarouselScrollView& AddCarousel(Node& sheet) {
+    Node& window = kit::Group(sheet, "scrollView", {0, -420}, {1080, 460});
     auto& view = window.Add<RoleCarouselScrollView>();
     view.scroller = window.Add<Carousel>();
     view.scroller->unitsPerItem = kCellPitch;
@@ -90,13 +101,10 @@ void AddButtons(NewRoleUIPanel& panel, Node& bottom) {
 void BuildNewRoleUIPanel(Node& root) {
     kit::Screen(root, "NewRoleUIPanel");
     auto& panel = root.Add<NewRoleUIPanel>();
-    // It darkens the sky behind the cards, and leaves the cat in the light.
-    Image& shade = kit::FadeIn(kit::Fill(root, "shade")).Add<Image>(Color::White());
-    shade.gradient = {kit::kInk.WithAlpha(0.7f), kit::kInk.WithAlpha(0)};
-    panel.scrollView = AddCarousel(kit::Top(root));
+    panel.scrollView = AddCarousel(AddSheet(root));
     panel.closeButton = kit::PageHeader(root, Text::Cats, "closeButton");
     AddButtons(panel, kit::Bottom(root));
-    panel.onWon.Add(panel, [&party = Showroom::Celebration(root, {0, -240}, {0, 400})] { RestartNotice(&party); });
+    panel.onWon.Add(panel, [&party = Showroom::Celebration(root, {0, -380}, {0, 400})] { RestartNotice(&party); });
 }
 
 }  // namespace qv

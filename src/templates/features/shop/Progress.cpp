@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr Vec2 kCatAt{0, 210};
+constexpr Vec2 kCatAt{0, 230};
 constexpr float kFeetHeight = -0.66f;
 constexpr float kCatScale = 0.92f;
 
@@ -61,7 +61,7 @@ void AddHeadings(NewSkinUIPanel& panel, Node& root) {
 
 void AddButtons(NewSkinUIPanel& panel, Node& root) {
     constexpr Vec2 kSize{620, 150};
-    constexpr Vec2 kOfferAt{0, -530};
+    constexpr Vec2 kOfferAt{0, -520};
     constexpr Vec2 kLeaveAt{0, -960 + kit::kBannerHeight + 104};
     Node& offer = kit::Pulse(kit::Group(root, "offer", kOfferAt), 1.04f);
     panel.adButton = kit::Button(offer, "adButton", "+20%", kit::Video, {}, kSize);
@@ -85,9 +85,9 @@ void BuildNewSkinUIPanel(Node& root) {
         if (role.SettlementId > 0) AddShowcase(panel, stage, role);
     }
 
-    panel.roleProgressText = kit::Label(root, "roleProgressText", "", kit::Amount.Sized(104), {0, -216}, {600, 0});
+    panel.roleProgressText = kit::Label(root, "roleProgressText", "", kit::Amount.Sized(96), {0, -228}, {600, 0});
     AddPaws(panel, root, {0, -350});
-    panel.goSkill = kit::Badge(root, "goSkill", "", kit::kGreen, {330, -20}, {330, 84});
+    panel.goSkill = kit::Badge(root, "goSkill", "", kit::kGreen, {356, 90}, {300, 76});
     panel.cotentText = panel.goSkill->GetInTree<Label>();
     AddHeadings(panel, root);
     AddButtons(panel, root);

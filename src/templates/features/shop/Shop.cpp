@@ -1,3 +1,5 @@
+#include "texts/shop.h"
+
 #include "features/shop/NewRoleShopUIPanel.h"
 #include "features/shop/RoleItem.h"
 #include "features/unlocking/RoleDisplay.h"
@@ -7,7 +9,6 @@
 #include "templates/features/shop/RoleScreens.h"
 #include "templates/features/shop/Showroom.h"
 #include "templates/kit/Kit.h"
-#include "texts/shop.h"
 #include "ui/root/ScreenHelpers.h"
 #include "ui/widgets/toggles/UIToggleRoot.h"
 
@@ -15,7 +16,7 @@ namespace qv {
 namespace {
 
 constexpr Vec2 kCardSize{318, 396};
-constexpr Vec2 kPreviewAt{0, -480};
+constexpr Vec2 kPreviewAt{0, -440};
 constexpr float kTabsDepth = 916;
 
 Node& AddBonusBadge(Node& card, std::string name, const std::string& icon, float width, Ref<Label>& amount) {
@@ -50,7 +51,8 @@ RoleItem& BuildCard(Node& root) {
     item.goBg = kit::Card(face, "goBg", {}, kCardSize);
     item.goBgUse = kit::Card(face, "goBgUse", {}, kCardSize);
     item.goBgUse->Find("paper")->Get<Image>()->gradient = {Color::White(), Color::Hex(0xffefb8)};
-    kit::Rim(*item.goBgUse, "rim", kit::kGold);
+    Node& frame = kit::Panel(*item.goBgUse, "frame", kit::kGold, {}, {}, 48).node().Stretch(-9);
+    frame.SetSiblingIndex(0);
     kit::Glow(face, kit::kViolet.WithAlpha(0.3f), {0, 58}, 290);
     item.head = kit::Picture(face, "head", "", {0, 62}, {240, 240});
 
@@ -87,8 +89,8 @@ void Cheer(const NewRoleShopUIPanel& shop) {
 
 void AddPreview(NewRoleShopUIPanel& shop, Node& top) {
     Showroom::Spotlight(top, kPreviewAt, 820);
-    Node& stage = AddModelView(top, "preview", kPreviewAt, 860);
-    Node& podium = Showroom::Podium(stage.SetLocalPosition({0, 0.06f, 0}), -0.53f, 0.66f);
+    Node& stage = AddModelView(top, "preview", kPreviewAt, 820);
+    Node& podium = Showroom::Podium(stage.SetLocalPosition({0, 0.03f, 0}), -0.53f, 0.66f);
     shop.goParentLeft = stage.AddChild("goParentLeft");
     AnimatePreview(shop, podium);
 }
@@ -117,7 +119,7 @@ void BuildNewRoleShopUIPanel(Node& root) {
     grid.fitSize = true;
 
     Node& front = kit::Top(root, "front");
-    Node& celebration = Showroom::Celebration(front, kPreviewAt, {0, -320});
+    Node& celebration = Showroom::Celebration(front, kPreviewAt, {0, -330});
     shop.onWon.Add(shop, [&shop, &celebration] {
         RestartNotice(&celebration);
         Cheer(shop);

@@ -10,7 +10,7 @@
 namespace qv {
 
 void BuildNewRoleOnTrialUIPanel(Node& root) {
-    constexpr Vec2 kCatAt{0, 220};
+    constexpr Vec2 kCatAt{0, 236};
     kit::Screen(root, "NewRoleOnTrialUIPanel");
     auto& panel = root.Add<NewRoleOnTrialUIPanel>();
     Node& card = kit::SoundOnShow(kit::Popup(root, Text::TrialTitle, {880, 1260}), "prize");
