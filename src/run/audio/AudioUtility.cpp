@@ -6,36 +6,36 @@
 namespace qv::AudioUtility {
 namespace {
 
-Ref<AudioSource> songSource;
+Ref<AudioSource> _uas;  // The song plays on this.
 
 bool IsMuted() { return !BaseGameController::theCtrl || BaseGameController::theCtrl->MuteAudio; }
 
-bool IsUsable() { return songSource && !IsMuted(); }
+bool IsUsable() { return _uas && !IsMuted(); }
 
 }  // namespace
 
 void InitializeAudio(AudioSource& uas) {
-    if (!IsMuted()) songSource = uas;
+    if (!IsMuted()) _uas = uas;
 }
 
 void SetPitch(float p) {
-    if (IsUsable()) songSource->SetPitch(p);
+    if (IsUsable()) _uas->SetPitch(p);
 }
 
 void PauseAudio() {
-    if (IsUsable()) songSource->Pause();
+    if (IsUsable()) _uas->Pause();
 }
 
 void ResumeAudio() {
-    if (IsUsable()) songSource->Resume();
+    if (IsUsable()) _uas->Resume();
 }
 
 void StopAudio() {
-    if (IsUsable()) songSource->Stop();
+    if (IsUsable()) _uas->Stop();
 }
 
 void SetTimeAndPlay(double offsetTime) {
-    if (IsUsable()) songSource->Play(offsetTime);
+    if (IsUsable()) _uas->Play(offsetTime);
 }
 
 }  // namespace qv::AudioUtility

@@ -45,7 +45,7 @@ void Ball::ResetBall() {
 void Ball::ResetState() {
     node().SetLocalPosition(StartRoleLocalPos).SetRotation(FromEuler(Vec3(0)));
     Teleported();
-    CurrentState = BallState::Static;
+    ChangeStateTo(BallState::Static);
     ifDropDieStatic = false;
     RoleMoveLimit = DefaultRoleMoveLimit;
     pos.reset();
@@ -56,7 +56,7 @@ void Ball::ResetState() {
 
 void Ball::StartBall() {
     BaseBall::StartBall();
-    CurrentState = BallState::Move;
+    ChangeStateTo(BallState::Move);
 }
 
 void Ball::OnFrame() {
@@ -84,7 +84,7 @@ void Ball::SteerTo(float x) {
 
 void Ball::UpdateRole() {
     switch (CurrentState) {
-        case BallState::Land: CurrentState = BallState::Move; [[fallthrough]];
+        case BallState::Land: ChangeStateTo(BallState::Move); [[fallthrough]];
         case BallState::Move: return UpdateMove();
         case BallState::JumpUp:
         case BallState::JumpDown: return UpdateJump();
@@ -106,7 +106,7 @@ void Ball::UpdateMove() {
 
 void Ball::UpdateJump() {
     if (Jumping() > 0.5f && IfJumpingUp()) {
-        CurrentState = BallState::JumpDown;
+        ChangeStateTo(BallState::JumpDown);
         if (jumpType == JumpType::Ship) RolePlayAnim(AnimType::JumpOnBoatDownState);
     }
     Spin();
@@ -129,7 +129,7 @@ void Ball::CallBeginJump(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heigh
     if (IfJumping() || glm::dot(endPos - beginPos, normalDir) == 0) return;
     BeginJump(beginPos, endPos, normalDir, jumpScale * heightY, jType);
     if (CurrentState != BallState::Static) Move();
-    CurrentState = BallState::JumpUp;
+    ChangeStateTo(BallState::JumpUp);
 }
 
 void Ball::BeginJump(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY, JumpType jType) {
@@ -153,7 +153,7 @@ float Ball::Jumping() {
 void Ball::CallEndJump(float tileY, bool ifContinue) {
     if (!IfJumpingDown()) return;
     ResetPosY(tileY);
-    CurrentState = BallState::Land;
+    ChangeStateTo(BallState::Land);
     jumpUtilInfo.reset();
     if (ifContinue) return;
     if (IsSuper(jumpType) || jumpType == JumpType::QTEBetween) RolePlayAnim(AnimType::SuperJumpToRoll);
@@ -162,12 +162,12 @@ void Ball::CallEndJump(float tileY, bool ifContinue) {
 
 void Ball::OverJump() {
     CallEndJump(0, true);
-    CurrentState = BallState::Move;
+    ChangeStateTo(BallState::Move);
 }
 
 void Ball::BeginDropDie() {
     if (IfDie()) return;
-    CurrentState = BallState::DropDie;
+    ChangeStateTo(BallState::DropDie);
     RolePlayAnim(AnimType::DropDieState);
     UpdateDropDie();
 }

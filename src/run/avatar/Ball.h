@@ -45,7 +45,7 @@ public:
     void ChangeToFly();
     void ChangeToGlide();
     void ChangeToFloat();
-    void ChangeToWin() { CurrentState = BallState::Finish; }
+    void ChangeToWin() { ChangeStateTo(BallState::Finish); }
     void FlyMove(Vec2 deltaPos);
     void LerpToRailPath(float percent, float offset);
     float GetMoveXParam(float targetX) const;
@@ -70,6 +70,7 @@ private:
     void UpdateDropDie();
     void UpdateResetTileList();
     void BeginJump(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY, JumpType jType);
+    void BeginDrop(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY);
     float Jumping();
     void ResetPosY(float tileY);
     void Spin();

@@ -11,18 +11,22 @@ void Ball::CrashBall() {
     node().Find(kBodyPath)->SetActive(false);
     const Node* effect = node().Find("Model/Node/Ball01/Effect");
     if (auto* burst = effect ? effect->Get<ParticleSystem>() : nullptr) burst->Play();
-    CurrentState = BallState::CrashDie;
+    ChangeStateTo(BallState::CrashDie);
     PlayAudio(AudioType::Die);
 }
 
 void Ball::CallBeginDrop(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY) {
+    BeginDrop(beginPos, endPos, normalDir, heightY);
+    ChangeStateTo(BallState::NormalDrop);
+}
+
+void Ball::BeginDrop(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY) {
     dropBeginY = node().Position().y;
     dropBeginPos = beginPos;
     dropDir = normalDir;
     dropHeightY = heightY;
     dropDistance = glm::distance(beginPos, endPos);
     RolePlayAnim(AnimType::JumpState);
-    CurrentState = BallState::NormalDrop;
 }
 
 void Ball::Dropping() {
@@ -36,18 +40,18 @@ void Ball::TriggerRolePlayAnim(AnimType animType) {
 }
 
 void Ball::ChangeToCutscene() {
-    CurrentState = BallState::Cutscene;
+    ChangeStateTo(BallState::Cutscene);
     RolePlayAnim(AnimType::StandUpToRun);
 }
 
 void Ball::ChangeToStartAnim() {
-    CurrentState = BallState::StartAnim;
+    ChangeStateTo(BallState::StartAnim);
     RolePlayAnim(AnimType::SquatToStandUp);
 }
 
 void Ball::ChangeToMove() {
     TriggerRolePlayAnim(AnimType::RunState);
-    CurrentState = BallState::Move;
+    ChangeStateTo(BallState::Move);
 }
 
 void Ball::ChangeToFly() {
@@ -55,7 +59,7 @@ void Ball::ChangeToFly() {
 }
 
 void Ball::ChangeToGlide() {
-    if (IfJumping()) CurrentState = BallState::Glide;
+    if (IfJumping()) ChangeStateTo(BallState::Glide);
 }
 
 void Ball::ChangeToFloat() {

@@ -79,6 +79,8 @@ public:
     bool IfDropping() const { return CurrentState == BallState::NormalDrop; }
     bool IfDie() const { return CurrentState == BallState::DropDie || CurrentState == BallState::CrashDie; }
 
+    void ChangeStateTo(BallState state) { CurrentState = state; }
+
     // Life
 
     virtual void Initialize(Node& parent, Vec3 startLocalPos);

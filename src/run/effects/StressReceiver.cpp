@@ -20,12 +20,12 @@ Vec3 Wobble(float firstRow) {
 }  // namespace
 
 void StressReceiver::OnFrame() {
-    if (trauma_ == 0 && lastPosition_ == Vec3(0) && lastRotation_ == Vec3(0)) return;
-    const float shake = std::pow(trauma_, TraumaExponent);
+    if (_trauma == 0 && _lastPosition == Vec3(0) && _lastRotation == Vec3(0)) return;
+    const float shake = std::pow(_trauma, TraumaExponent);
     const Vec3 position = MaximumTranslationShake * Wobble(0) * shake;
     const Vec3 rotation = MaximumAngularShake * Wobble(3) * shake;
-    node().SetLocalPosition(node().LocalPosition() + position - std::exchange(lastPosition_, position));
-    node().SetLocalEuler(node().LocalEuler() + rotation - std::exchange(lastRotation_, rotation));
+    node().SetLocalPosition(node().LocalPosition() + position - std::exchange(_lastPosition, position));
+    node().SetLocalEuler(node().LocalEuler() + rotation - std::exchange(_lastRotation, rotation));
     InduceStress(-Time::Delta());
 }
 

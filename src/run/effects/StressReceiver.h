@@ -11,15 +11,15 @@ public:
     Vec3 MaximumAngularShake{5};
     Vec3 MaximumTranslationShake{0.75f};
 
-    void InduceStress(float Stress) { trauma_ = Clamp01(trauma_ + Stress); }
+    void InduceStress(float Stress) { _trauma = Clamp01(_trauma + Stress); }
 
     void OnFrame() override;
 
 private:
-    float trauma_ = 0;
+    float _trauma = 0;
     // The offsets that the node has now.
-    Vec3 lastPosition_{0};
-    Vec3 lastRotation_{0};
+    Vec3 _lastPosition{0};
+    Vec3 _lastRotation{0};
 };
 
 }  // namespace qv

@@ -37,8 +37,11 @@ public:
     void CameraChange_3D_2D_One();
     void CameraChange_2D_3D_One();
 
-    // Seconds until the cut, and until `last`.
+    // Seconds until the cut: for the mask on the way into 2D, for the mask on the way out, and for the rings.
     float TimeTwo() const { return SecondsToEntry(1); }
+    float TimeTwo2D() const { return TimeTwo(); }
+    float GetPortalScaleTime() const { return TimeTwo(); }
+    // Seconds until `last`, by when the track's lines have faded.
     float GetAlphaTime() const;
 
 private:

@@ -30,8 +30,8 @@ public:
 
     void Initialize();
     void ResetRailway();
-    void StartRailway() { CurrentState = RailwayState::Move; }
-    void StopRailway() { CurrentState = RailwayState::Static; }
+    void StartRailway() { ChangeStateTo(RailwayState::Move); }
+    void StopRailway() { ChangeStateTo(RailwayState::Static); }
     void UpdateRailway();
     // Takes up a change of `SpeedForward`.
     void Refresh();
@@ -54,6 +54,7 @@ public:
     void OnStart() override;
 
 private:
+    void ChangeStateTo(RailwayState state) { CurrentState = state; }
     // The rig only ever turns forwards. True if it had to.
     bool ChangeMoveDirTo();
     void UpdateMove();

@@ -122,7 +122,7 @@ void ThemeController::OpenPortal(const Portal& portal) {
     isRevivePortalAnimator = true;
     const Node& ring = *all3DPortal.front();
     const Vec3 from = ring.LocalPosition();
-    MoveRings({from.x, kOpenRingHeight, from.z}, ring.LocalScale().x * kOpenRingGrowth, portal.TimeTwo());
+    MoveRings({from.x, kOpenRingHeight, from.z}, ring.LocalScale().x * kOpenRingGrowth, portal.GetPortalScaleTime());
     tweener.Eased(animationCurve);
     tweenerPos.Eased(animationCurve);
     SetAllLineAlpha(portal.GetAlphaTime());
@@ -201,7 +201,7 @@ void ThemeController::Init2DPortal(float time) {
 
 void ThemeController::CameraChange_2D_3D(float time, Portal& portal) {
     MoveAll(all2DPortal, kFrameNear, time).Eased(animationCurve2DMove).OnComplete([this, portal = Ref<Portal>(portal)] {
-        gameControllerForRuntime->mainCamera->CameraChange_2D_3D(portal->TimeTwo());
+        gameControllerForRuntime->mainCamera->CameraChange_2D_3D(portal->TimeTwo2D());
     });
 }
 
