@@ -37,7 +37,7 @@ void AddMarks(Node& scale) {
 // A line across the scale, with a badge at one end of it.
 Node& AddMarker(Node& scale, std::string name, Color color, const std::string& icon, float side) {
     Node& marker = kit::Group(scale, std::move(name));
-    kit::Panel(marker, "line", color, {}, {kScaleSize.x - 80, 8}, 4);
+    kit::Panel(marker, "line", color, {}, {320, 8}, 4);
     Node& rim = kit::Disc(marker, "rim", Color::White(), {side * 220, 0}, 124).node();
     kit::Disc(rim, "disc", color, {}, 110);
     kit::Icon(rim, "icon", icon, {}, 80);
