@@ -83,6 +83,29 @@ TEST_F(WithAContentServer, TheGameStartsWhenItHangsOnATable) {
     EXPECT_THAT(ReportedStates(), ElementsAre(1, 3));
 }
 
+TEST_F(WithAContentServer, TheGameStartsWithTheBuiltInLevelWhenItHangsOnTheFirst) {
+    const std::string level = AssetUtility::GetLevelMapPath("MoonMilk");
+    server.Publish(folder, {{level, Content::Read(level).value() + '\n'}});
+    server.HangAt(folder + '/' + level);
+    Launch(GameSetup::PastGuide().With("PlayerPlayMusicID_", "MoonMilk"));
+    PlayUntil([&] { return game->IsShown("failNode") || game->Pref("Last_Level_RUNTIME") == "MoonMilk"; });
+    EXPECT_FALSE(game->IsShown("failNode"));
+    EXPECT_THAT(ReportedStates(), ElementsAre(1, 3));
+}
+
+TEST_F(WithAContentServer, TheGameStartsWithAnotherSongWhenItHangsOnOneThatIsNotBuiltIn) {
+    const std::string songs = AssetUtility::GetDateTablePath("datatable_level");
+    const std::string level = AssetUtility::GetLevelMapPath("Newest");
+    std::string rows = Content::Read(songs).value();
+    rows.insert(rows.find('{') + 1, R"("800": {"id": 800, "musicPath": "Newest"},)");
+    server.Publish(folder, {{songs, rows}, {level, "a level"}});
+    server.HangAt(folder + '/' + level);
+    Launch(GameSetup::PastGuide().With("PlayerPlayMusicID_", "Newest"));
+    PlayUntil([&] { return game->IsShown("failNode") || !game->Pref("Last_Level_RUNTIME").IsNull(); });
+    EXPECT_EQ(game->Pref("Last_Level_RUNTIME"), "CoffinDanceMeme");
+    EXPECT_THAT(server.Requests(), testing::Contains(folder + '/' + level));
+}
+
 TEST_F(WithAContentServer, ALevelThatFailsToDownloadOffersARetryThatWorks) {
     const std::string level = AssetUtility::GetLevelMapPath("CoffinDanceMeme");
     server.Publish(folder, {{level, Content::Read(level).value() + '\n'}});

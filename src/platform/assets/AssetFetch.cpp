@@ -21,12 +21,13 @@ float AssetFetch::Progress() const {
 
 bool AssetFetch::Poll() {
     if (!std::ranges::all_of(files_, [](const File& file) { return file.download.IsDone(); })) return false;
+    RemoteContent::CountWait(files_.front().download);
     error_ = Check();
     if (!error_) error_ = Store();
     if (!error_) return true;
     for (const File& file : files_) {
         RemoteContent::Distrust(file.entry.address);
-        if (file.download.unreachable()) RemoteContent::GoOffline();
+        if (const auto& error = file.download.error(); error && error->unreachable) RemoteContent::GoOffline();
     }
     return true;
 }

@@ -26,7 +26,7 @@ struct AssetLoad {
     bool done = false;
     float progress = 0;
     std::shared_ptr<const std::any> value;  // Null unless it has succeeded.
-    AssetError error;
+    AssetError error;                       // Also that of a download which the load could do without.
     std::function<void(const AssetLoad&)> onDone;
 
     template <class T>

@@ -17,6 +17,7 @@ struct Job {
     Key key;
     Decoder decode;
     std::unique_ptr<AssetFetch> fetch;  // Null when nothing has to be downloaded.
+    bool holdsUpStart;
     int stepsLeft = kLocalLoadSteps;
 };
 
@@ -47,6 +48,7 @@ void Finish(const Job& job) {
     if (!load) return;
     if (job.fetch && job.fetch->error()) {
         load->error = *job.fetch->error();
+        if (job.holdsUpStart && load->error.unreachable && Content::Read(job.key.first)) Decode(job, *load);
     } else {
         Decode(job, *load);
     }
@@ -71,7 +73,11 @@ std::shared_ptr<AssetLoad> BeginLoad(const std::string& address, std::type_index
                                      LoadOptions options) {
     auto load = std::make_shared<AssetLoad>();
     load->onDone = std::move(options.onDone);
-    jobs.push_back({load, {address, type}, std::move(decode), RemoteContent::Fetch(address, options.holdsUpStart)});
+    jobs.push_back({load,
+                    {address, type},
+                    std::move(decode),
+                    RemoteContent::Fetch(address, options.holdsUpStart),
+                    options.holdsUpStart});
     return load;
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kLocalLoadSteps = 2;
 
 struct LoadOptions {
     // The game cannot start without it, so its download shares the few seconds that the server gets at start-up.
+    // If the server is down or too slow, the load gives the built-in copy.
     bool holdsUpStart = false;
     // Runs in a later step, unless the handle has been let go by then.
     std::function<void(const AssetLoad&)> onDone;

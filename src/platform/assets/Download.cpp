@@ -52,8 +52,8 @@ CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
 Download::Download(std::string url, std::int64_t mostBytes, std::optional<Clock::time_point> deadline)
     : url_(std::move(url)), mostBytes_(mostBytes), deadline_(deadline) {
     if (!IsAllowed(url_)) {
-        error_ = AssetError{0, "only https is allowed, and plain http to this machine", url_};
-        done_ = unreachable_ = true;
+        error_ = AssetError{0, "only https is allowed, and plain http to this machine", url_, true};
+        done_ = true;
         return;
     }
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -91,8 +91,7 @@ void Download::Run(const std::stop_token& stop) {
     curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK && status == kHttpOk) return;
 
-    unreachable_ = status == 0 || result == CURLE_OPERATION_TIMEDOUT;
-    error_ = AssetError{status, curl_easy_strerror(result), url_};
+    error_ = AssetError{status, curl_easy_strerror(result), url_, status == 0 || result == CURLE_OPERATION_TIMEDOUT};
     if (status != 0 && status != kHttpOk) error_->message = "HTTP status " + std::to_string(status);
     if (result == CURLE_WRITE_ERROR) error_->message = "the answer is longer than announced";
 }

@@ -25,12 +25,11 @@ public:
     bool IsDone() const { return done_; }
     std::int64_t received() const { return received_; }
     const std::string& url() const { return url_; }
+    const std::optional<Clock::time_point>& deadline() const { return deadline_; }
 
     // Only once it is done.
     const std::optional<AssetError>& error() const { return error_; }
     const std::string& bytes() const { return bytes_; }
-    // The server gave no answer, or too slow a one: asking it for something else is unlikely to go better.
-    bool unreachable() const { return unreachable_; }
 
 private:
     void Run(const std::stop_token& stop);
@@ -41,7 +40,6 @@ private:
     std::optional<Clock::time_point> deadline_;
     std::string bytes_;
     std::optional<AssetError> error_;
-    bool unreachable_ = false;
     std::atomic<std::int64_t> received_ = 0;
     std::atomic<bool> done_ = false;
     std::jthread thread_;  // Last, so that it has ended before the rest goes.

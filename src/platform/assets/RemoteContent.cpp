@@ -19,7 +19,7 @@ constexpr std::int64_t kLargestCatalog = 4 << 20;
 struct Server {
     std::string folderUrl;
     AssetCache cache;
-    Download::Clock::time_point startUpDeadline;
+    Download::Clock::duration startUpTimeLeft = kStartUpTime;
     Catalog catalog;
     std::string catalogHash;
     std::string announcedHash;
@@ -29,6 +29,8 @@ struct Server {
 };
 
 std::optional<Server> server;
+
+Download::Clock::time_point StartUpDeadline() { return Download::Clock::now() + server->startUpTimeLeft; }
 
 std::string UrlOf(const std::string& address) {
     std::string url = server->folderUrl;
@@ -92,17 +94,17 @@ std::vector<const CatalogEntry*> Missing(const std::string& address) {
 }  // namespace
 
 void Open(const std::string& url, const std::string& folder, const std::filesystem::path& cacheRoot) {
-    server = Server{url + (url.ends_with('/') ? "" : "/") + folder + '/', AssetCache(cacheRoot / folder),
-                    Download::Clock::now() + kStartUpTime};
+    server = Server{url + (url.ends_with('/') ? "" : "/") + folder + '/', AssetCache(cacheRoot / folder)};
     if (const auto stored = server->cache.ReadCatalog()) Adopt(*stored);
 }
 
 std::unique_ptr<Download> BeginCheck() {
     if (!server) return nullptr;
-    return std::make_unique<Download>(UrlOf("catalog.sha256"), kLargestHashFile, server->startUpDeadline);
+    return std::make_unique<Download>(UrlOf("catalog.sha256"), kLargestHashFile, StartUpDeadline());
 }
 
 bool FinishCheck(const Download& check) {
+    CountWait(check);
     server->announcedHash = check.bytes().substr(0, check.bytes().find_first_of(" \r\n"));
     if (check.error() || !IsSha256(server->announcedHash)) {
         GiveUp(check, check.error() ? check.error()->message : "expected a SHA-256");
@@ -113,14 +115,19 @@ bool FinishCheck(const Download& check) {
 
 std::unique_ptr<Download> BeginUpdate() {
     if (!server) return nullptr;
-    return std::make_unique<Download>(UrlOf("catalog.json"), kLargestCatalog, server->startUpDeadline);
+    return std::make_unique<Download>(UrlOf("catalog.json"), kLargestCatalog, StartUpDeadline());
 }
 
 void FinishUpdate(const Download& update) {
+    CountWait(update);
     if (update.error()) return GiveUp(update, update.error()->message);
     if (Sha256(update.bytes()) != server->announcedHash) return GiveUp(update, "it does not match its SHA-256");
     if (!Adopt(update.bytes())) return GoOffline();
     server->cache.WriteCatalog(update.bytes(), server->catalog);
+}
+
+void CountWait(const Download& download) {
+    if (download.deadline()) server->startUpTimeLeft = *download.deadline() - Download::Clock::now();
 }
 
 std::int64_t DownloadSize(const std::string& address) {
@@ -132,7 +139,7 @@ std::int64_t DownloadSize(const std::string& address) {
 std::unique_ptr<AssetFetch> Fetch(const std::string& address, bool holdsUpStart) {
     const auto missing = Missing(address);
     if (missing.empty()) return nullptr;
-    const auto deadline = holdsUpStart ? std::optional(server->startUpDeadline) : std::nullopt;
+    const auto deadline = holdsUpStart ? std::optional(StartUpDeadline()) : std::nullopt;
     auto fetch = std::make_unique<AssetFetch>();
     for (const CatalogEntry* entry : missing) fetch->Add(*entry, UrlOf(entry->address), deadline);
     return fetch;

@@ -11,7 +11,7 @@
 // What the content server offers, and which of it is on this device. Until it is opened, nothing touches the network.
 namespace qv::RemoteContent {
 
-// All that start-up asks of the server has to arrive within this time of `Open`.
+// How long start-up waits for the server, in all. The game's own work in between does not count.
 inline constexpr std::chrono::milliseconds kStartUpTime{2500};
 
 // Uses one folder of a server, beginning with the catalog that the last update left in the cache.
@@ -23,6 +23,9 @@ std::unique_ptr<Download> BeginCheck();
 bool FinishCheck(const Download& check);
 std::unique_ptr<Download> BeginUpdate();
 void FinishUpdate(const Download& update);
+
+// Takes a finished download's time off what start-up has left, if start-up was waiting for it.
+void CountWait(const Download& download);
 
 std::int64_t DownloadSize(const std::string& address);
 // Null if everything that the address needs is here.

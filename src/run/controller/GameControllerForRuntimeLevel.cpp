@@ -61,19 +61,23 @@ void GameControllerForRuntime::TryLoadMusic() {
 }
 
 Routine GameControllerForRuntime::Load() {
+    const bool isStartUp = LoadingScreen().IsInitLoading;
+    opHandle.holdsUpStart = isStartUp;
     opHandle.Load(AssetUtility::GetLevelMapPath(musicInfo.musicPath));
     while (!opHandle.IsDone()) {
         co_await Seconds(kLoadPollSeconds);
         LoadingScreen().Progress(opHandle.Progress());
     }
     if (opHandle.Succeeded()) {
-        songTrack = Assets::Load<AudioClip>(opHandle.Result()->songTrack.audio);
+        songTrack = Assets::Load<AudioClip>(opHandle.Result()->songTrack.audio, {.holdsUpStart = isStartUp});
         while (!songTrack.IsDone()) co_await NextFrame();
     }
 
     if (songTrack.Succeeded()) {
         LoadingScreen().Progress(1);
         LoadFinish(opHandle.Result());
+    } else if (isStartUp && opHandle.Error().unreachable && musicInfo.musicPath != Cache().GuideMusicName) {
+        RetryLoad();  // Only the server has this song, and the game starts without the server.
     } else {
         LoadingScreen().ShowFailed({this, [this] { RetryLoad(); }});
     }
@@ -165,9 +169,8 @@ void GameControllerForRuntime::InitMap() {
 
 // The first level of a launch stays behind the loading screen until an app-open advertisement has had its chance.
 void GameControllerForRuntime::ReleaseLoadingScreen() {
-    if (!LoadingScreen().IsInitLoading || Cache().AdDisableData != 0) {
-        LoadingScreen().Hide(false, true);
-    } else if (Vantelo::Kv::GameManager::Instance->loginTime == 1) {
+    if (!LoadingScreen().IsInitLoading || Cache().AdDisableData != 0 ||
+        Vantelo::Kv::GameManager::Instance->loginTime == 1) {
         EndFirstLoading();
     } else if (ADUtility::Instance->IsOpenAdAvailable()) {
         ShowOpenAD();

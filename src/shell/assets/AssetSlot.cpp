@@ -18,8 +18,9 @@ void ResourceEvents::Begin() const {
 
 void ResourceEvents::End(const AssetLoad& load) const {
     if (size_ == 0) return;
-    AnalyticsUtility::Track_Resource_Update(load.value ? kFinished : kFailed, static_cast<int>(type_), address_, size_,
-                                            load.value ? nullptr : &load.error);
+    const bool arrived = load.error.message.empty();
+    AnalyticsUtility::Track_Resource_Update(arrived ? kFinished : kFailed, static_cast<int>(type_), address_, size_,
+                                            arrived ? nullptr : &load.error);
 }
 
 }  // namespace qv

@@ -36,6 +36,8 @@ class AssetSlot : public AssetHandle<T> {
 public:
     enum class Report { BeginAndEnd, EndOnly };
 
+    bool holdsUpStart = false;  // As in `Assets::LoadOptions`.
+
     explicit AssetSlot(ResourceType type, Report report = Report::BeginAndEnd) : type_(type), report_(report) {}
 
     // Both callbacks are optional: a routine can poll `IsDone` and `Progress` instead.
@@ -50,7 +52,7 @@ public:
             if (load.value && deliver) deliver(load.Result<T>());
             if (!load.value && onFailed) onFailed();
         };
-        AssetHandle<T>::operator=(Assets::Load<T>(address, {type_ == ResourceType::Table, onDone}));
+        AssetHandle<T>::operator=(Assets::Load<T>(address, {holdsUpStart, onDone}));
     }
 
 private:

@@ -25,6 +25,7 @@ void Load(const std::string& name, Parser parse) {
             fallBack();
         }
     };
+    slot.holdsUpStart = true;
     slot.Load(address, use, fallBack);
 }
 
