@@ -76,7 +76,7 @@ void NewRoleUIPanel::OnSelectionChanged(int index) {
 
 void NewRoleUIPanel::ShowData() {
     SetActive({useButton->node(), goldUnlockButton->node(), adUnlockButton->node(), goInUseButton, goTrial, goGoldTips,
-               goAdTap},
+               goAdTap, goCelebration},
               false);
     if (!roleAssets) return;
     if (NewRoleOnTrialUIPanel::IsOnTrial(roleAssets->Name)) return goTrial->SetActive(true);
@@ -142,7 +142,7 @@ void NewRoleUIPanel::TrialButtonClick() {
 
 void NewRoleUIPanel::TakePrize() {
     UseButtonClick();
-    onWon();
+    RestartNotice(goCelebration);
 }
 
 void NewRoleUIPanel::ApplySelection() {

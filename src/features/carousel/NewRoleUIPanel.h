@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Callback.h"
 #include "platform/scene/Component.h"
 
 namespace qv {
@@ -25,9 +24,9 @@ public:
     Ref<Node> goTrial;  // It has a button.
     Ref<Label> goldText, adNumber, goTrialText;
     Ref<Node> goGoldTips, goAdTap;
+    Ref<Node> goCelebration;  // Greets a cat that has just been unlocked.
 
     Ref<Node> goRole;  // The stand-in.
-    Event<> onWon;     // The cat in the centre has just become the player's.
 
     // The home screen is out of sight until it closes.
     void Show(InternalStartPlayUIPanel& home);

@@ -8,11 +8,11 @@
 #include "templates/kit/AdSpace.h"
 #include "templates/kit/Kit.h"
 #include "texts/shop.h"
-#include "ui/root/ScreenHelpers.h"
 
 namespace qv {
 namespace {
 
+constexpr Vec2 kRowAt{0, -76};
 constexpr float kCellPitch = 330;
 constexpr float kCellInterval = 0.2f;
 
@@ -60,18 +60,19 @@ void BuildCell(Node& root) {
     cell.goNew = kit::Badge(face, "goNew", Text::New, kit::kRed, {-84, 140});
 }
 
-// It comes down over the sky, and leaves the cat in view.
+// It comes down over the sky and the song's title, and leaves the cat in view.
 Node& AddSheet(Node& root) {
-    Node& sheet = kit::SlideIn(kit::Top(root, "sheet"), {0, 240});
-    Image& ground = kit::Panel(sheet, "ground", Color::White(), {0, -280}, {1100, 800}, 80);
+    Node& sheet = root.AddChild("sheet").SetAnchors({0, 0.645f}, {1, 1});
+    Image& ground = kit::Panel(sheet, "ground", Color::White(), {}, {}, 80);
+    ground.node().Stretch(-10, 0, -10, -120);
     ground.gradient = {Color::Hex(0x2f1470), Color::Hex(0x6a2ba6)};
     kit::Rim(ground.node(), "rim", Color::Hex(0xb595ff), 80);
-    kit::Glow(sheet, Color::Hex(0xffb0ea, 0.7f), {0, -410}, 560);
-    return sheet;
+    kit::Glow(sheet, Color::Hex(0xffb0ea, 0.7f), kRowAt, 560);
+    return kit::SlideIn(sheet, {0, 100});
 }
 
 RoleCarouselScrollView& AddCarousel(Node& sheet) {
-    Node& window = kit::Group(sheet, "scrollView", {0, -420}, {1080, 460});
+    Node& window = kit::Group(sheet, "scrollView", kRowAt, {1080, 460});
     auto& view = window.Add<RoleCarouselScrollView>();
     view.scroller = window.Add<Carousel>();
     view.scroller->unitsPerItem = kCellPitch;
@@ -104,7 +105,7 @@ void BuildNewRoleUIPanel(Node& root) {
     panel.scrollView = AddCarousel(AddSheet(root));
     panel.closeButton = kit::PageHeader(root, Text::Cats, "closeButton");
     AddButtons(panel, kit::Bottom(root));
-    panel.onWon.Add(panel, [&party = Showroom::Celebration(root, {0, -380}, {0, 400})] { RestartNotice(&party); });
+    panel.goCelebration = Showroom::Celebration(root, {0, -380}, {0, 400});
 }
 
 }  // namespace qv

@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 constexpr Vec2 kCardSize{318, 396};
-constexpr Vec2 kPreviewAt{0, -440};
+constexpr Vec2 kPreviewAt{0, -456};
 constexpr float kTabsDepth = 916;
 
 Node& AddBonusBadge(Node& card, std::string name, const std::string& icon, float width, Ref<Label>& amount) {
@@ -90,7 +90,7 @@ void Cheer(const NewRoleShopUIPanel& shop) {
 void AddPreview(NewRoleShopUIPanel& shop, Node& top) {
     Showroom::Spotlight(top, kPreviewAt, 820);
     Node& stage = AddModelView(top, "preview", kPreviewAt, 820);
-    Node& podium = Showroom::Podium(stage.SetLocalPosition({0, 0.03f, 0}), -0.53f, 0.66f);
+    Node& podium = Showroom::Podium(stage.SetLocalPosition({0, 0.1f, 0}), -0.53f, 0.66f);
     shop.goParentLeft = stage.AddChild("goParentLeft");
     AnimatePreview(shop, podium);
 }
@@ -120,6 +120,7 @@ void BuildNewRoleShopUIPanel(Node& root) {
 
     Node& front = kit::Top(root, "front");
     Node& celebration = Showroom::Celebration(front, kPreviewAt, {0, -330});
+    shop.onPreviewShown.Add(shop, [&celebration] { celebration.SetActive(false); });
     shop.onWon.Add(shop, [&shop, &celebration] {
         RestartNotice(&celebration);
         Cheer(shop);

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "shell/state/GameCacheData.h"
+#include "support/CatOnTrack.h"
+#include "support/HeadlessGame.h"
+#include "support/Playtest.h"
+
+namespace qv {
+namespace {
+
+GameSetup AfterFirstSong() {
+    return GameSetup::Undisturbed().With("NewRoleOnTrialData_", 0).With("MaxScore_CoffinDanceMeme", 100);
+}
+
+void Accept(GameDriver& game) {
+    game.TapWhenReady("NewRoleOnTrialUIPanel/closeButton");
+    game.Wait(0.5);
+}
+
+TEST(CatOnTrial, IsLentUntilAnotherIsChosen) {
+    HeadlessGame game(AfterFirstSong());
+    game.WaitFor("NewRoleOnTrialUIPanel");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("rolePercentText"), "Gold Bonus");
+    EXPECT_EQ(game.Text("rolePercentTextTwo"), "+25%");
+    Accept(game);
+    EXPECT_EQ(CatOnTrack(), "12");
+    EXPECT_EQ(game.Pref("NextTrialRole_"), "1");
+    EXPECT_TRUE(game.Pref("RoleUnlock_12").IsNull());
+
+    game.TapWhenReady("shopButton");
+    game.Do("move 270 800");
+    game.Do("wheel -40");
+    game.Wait(2);
+    EXPECT_TRUE(game.IsShown("RoleItem#7/goUse"));
+    game.Tap("RoleItem#1/selectButton");
+    EXPECT_EQ(game.Text("RoleItem#7/adButton"), "0/5");
+}
+
+TEST(CatOnTrial, IsOfferedOnceAndDoesNotExpire) {
+    Playtest game(AfterFirstSong());
+    Accept(game);
+    game.Relaunch({.clock = "2027-03-01T18:00:00"});
+    game.WaitForLevel();
+    game.Wait(2);
+    EXPECT_FALSE(game.OnScreen("NewRoleOnTrialUIPanel"));
+    EXPECT_EQ(game.Pref("SetSelectedRole_id"), "12");
+    EXPECT_EQ(game.Pref("NewRoleOnTrialData_"), 1);
+}
+
+TEST(CatOnTrial, OfNoLengthEndsAtOnce) {
+    HeadlessGame game(AfterFirstSong());
+    game.WaitFor("NewRoleOnTrialUIPanel");
+    GameCacheData::Instance->onTrialTime = 0;
+    Accept(game);
+    EXPECT_EQ(game.Pref("NewRoleOnTrialData_"), 2);
+    EXPECT_EQ(game.Events("Skin_End").size(), 1);
+}
+
+}  // namespace
+}  // namespace qv
