@@ -18,7 +18,9 @@ void Accept(GameDriver& game) {
 }
 
 TEST(CatOnTrial, IsLentUntilAnotherIsChosen) {
-    HeadlessGame game(AfterFirstSong());
+    GameSetup setup = AfterFirstSong();
+    setup.options = {"--size", "540x1200"};  // Tall enough for all the shop's cards.
+    HeadlessGame game(setup);
     game.WaitFor("NewRoleOnTrialUIPanel");
     game.Wait(1);
     EXPECT_EQ(game.Text("rolePercentText"), "Gold Bonus");
@@ -29,9 +31,7 @@ TEST(CatOnTrial, IsLentUntilAnotherIsChosen) {
     EXPECT_TRUE(game.Pref("RoleUnlock_12").IsNull());
 
     game.TapWhenReady("shopButton");
-    game.Do("move 270 800");
-    game.Do("wheel -40");
-    game.Wait(2);
+    game.Wait(1);
     EXPECT_TRUE(game.IsShown("RoleItem#7/goUse"));
     game.Tap("RoleItem#1/selectButton");
     EXPECT_EQ(game.Text("RoleItem#7/adButton"), "0/5");

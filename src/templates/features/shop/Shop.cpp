@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 constexpr Vec2 kCardSize{318, 396};
-constexpr Vec2 kPreviewAt{0, -456};
+constexpr Vec2 kPreviewAt{0, -436};
 constexpr float kTabsDepth = 916;
 
 Node& AddBonusBadge(Node& card, std::string name, const std::string& icon, float width, Ref<Label>& amount) {
@@ -89,8 +89,10 @@ void Cheer(const NewRoleShopUIPanel& shop) {
 
 void AddPreview(NewRoleShopUIPanel& shop, Node& top) {
     Showroom::Spotlight(top, kPreviewAt, 820);
-    Node& stage = AddModelView(top, "preview", kPreviewAt, 820);
-    Node& podium = Showroom::Podium(stage.SetLocalPosition({0, 0.1f, 0}), -0.53f, 0.66f);
+    Node& stage = AddModelView(top, "preview", kPreviewAt, 880);
+    // Small enough for the tallest hat to stay in the picture when its cat jumps for joy.
+    stage.SetLocalPosition({0, -0.05f, 0}).SetLocalScale(0.86f);
+    Node& podium = Showroom::Podium(stage, -0.53f, 0.66f);
     shop.goParentLeft = stage.AddChild("goParentLeft");
     AnimatePreview(shop, podium);
 }

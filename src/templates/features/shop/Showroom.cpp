@@ -38,7 +38,7 @@ Node& Celebration(Node& parent, Vec2 at, Vec2 bannerOffset) {
     constexpr float kSeconds = 3.2f;
     Node& party = kit::SoundOnShow(kit::Group(parent, "celebration", at), "prize");
     Node& flash = kit::Glow(party, Color::Hex(0xfff3c0), {}, 900).node();
-    Node& wave = kit::Ring(party, "wave", kit::kGold, {}, 420).node();
+    Node& wave = kit::Ring(party, "wave", Color::White(), {}, 420).node();
     kit::Confetti(party, "confetti", {0, -200});
     Node& banner = kit::Panel(party, "banner", kit::kPink, bannerOffset, {520, 104}, 52).node();
     banner.SetLocalEuler({0, 0, 3});
