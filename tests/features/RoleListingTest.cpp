@@ -1,5 +1,4 @@
 #include "features/unlocking/RoleListing.h"
-
 #include "support/StateFixture.h"
 
 namespace qv {
