@@ -1,4 +1,4 @@
-// Choosing among songs, cats and boards.
+// Choosing among songs, cats, boards and prizes.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,14 @@ template <class T>
 T* Another(std::vector<T*> candidates, T* last) {
     if (candidates.size() > 1) std::erase(candidates, last);
     return Any(candidates);
+}
+
+// Unlike in `Random::Shuffle` the last place is never drawn, so a list of two always comes out reversed.
+template <class T>
+void Shuffle(std::vector<T>& items) {
+    const int count = static_cast<int>(items.size());
+    if (count < 2) return;
+    for (int i = 0; i < count; ++i) std::swap(items[i], items[Random::Int(0, count - 1)]);
 }
 
 }  // namespace qv::Pick

@@ -3,9 +3,9 @@
 #include "features/challenge/ChallengeLevelUIPanel.h"
 #include "features/offers/PushUIPanel.h"
 #include "features/wheel/GoLuckyDraw.h"
-#include "platform/core/Random.h"
 #include "shell/state/DayStamp.h"
 #include "shell/state/GameCacheData.h"
+#include "shell/state/Pick.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 
 namespace qv {
@@ -23,13 +23,6 @@ std::optional<Offer> OfferOf(const std::string& code) {
         if (CodeOf(offer) == code) return offer;
     }
     return std::nullopt;
-}
-
-// The last place is never drawn, so a list of two always comes out reversed.
-void Shuffle(std::vector<std::string>& codes) {
-    const int count = static_cast<int>(codes.size());
-    if (count < 2) return;
-    for (int i = 0; i < count; ++i) std::swap(codes[i], codes[Random::Int(0, count - 1)]);
 }
 
 bool IsWheelOn(bool isColdStart) {
@@ -96,7 +89,7 @@ OfferRotation::Codes OfferRotation::EligibleCodes() {
 
 void OfferRotation::BuildOrder() {
     Codes codes = EligibleCodes();
-    Shuffle(codes);
+    Pick::Shuffle(codes);
     if (IsWheelIntroOwed()) {
         std::erase(codes, CodeOf(Offer::LuckyWheel));
         codes.insert(codes.begin(), CodeOf(Offer::LuckyWheel));
@@ -124,7 +117,7 @@ std::string OfferRotation::TakeFirst(Codes codes) {
     } else {
         codes = EligibleCodes();
         std::erase(codes, first);
-        Shuffle(codes);
+        Pick::Shuffle(codes);
     }
     Store(codes);
     return first;

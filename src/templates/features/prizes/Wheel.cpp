@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "features/wheel/GoLuckyDraw.h"
+#include "templates/features/prizes/PrizePieces.h"
+#include "templates/features/prizes/PrizeScreens.h"
+#include "texts/prizes.h"
+
+namespace qv {
+namespace {
+
+constexpr float kWheelSize = 920;
+constexpr float kBoxSize = 196;
+
+// So many turns clockwise from the top.
+Vec2 OnCircle(float turns, float radius) {
+    const float angle = glm::radians(360 * turns);
+    return radius * Vec2(std::sin(angle), std::cos(angle));
+}
+
+// Every other bulb is lit, in turn; faster during a spin.
+void AddBulbs(GoLuckyDraw& panel, Node& wheel) {
+    constexpr int kBulbs = 24;
+    Node& bulbs = kit::Group(wheel, "bulbs");
+    Node& even = kit::Group(bulbs, "even");
+    Node& odd = kit::Group(bulbs, "odd");
+    for (int i = 0; i < kBulbs; ++i) {
+        const Vec2 at = OnCircle(static_cast<float>(i) / kBulbs, 430);
+        kit::Disc(i % 2 == 0 ? even : odd, "bulb", Color::Hex(0xfffbe0), at, 24);
+    }
+    Animator& blink = bulbs.Add<Animator>();
+    blink.AddState("Blink", 1.2f)
+        .Opacity(even, {{0, 1}, {0.6f, 0.3f}, {1.2f, 1}})
+        .Opacity(odd, {{0, 0.3f}, {0.6f, 1}, {1.2f, 0.3f}})
+        .Drive([&blink, &panel](float) { blink.speed = panel.isRotate ? 3 : 1; })
+        .Looping();
+}
+
+void AddBox(GoLuckyDraw& panel, Node& wheel, int index) {
+    const Vec2 at = OnCircle(static_cast<float>(index) / WheelBox::kCount, 288);
+    Node& box = kit::SpringIn(kit::Group(wheel, "box", at, Vec2(kBoxSize)), 0.1f + 0.04f * index);
+    kit::Disc(box, "lip", kit::kInk.WithAlpha(0.3f), {0, -8}, kBoxSize);
+    kit::Disc(box, "plate", Color::White(), {}, kBoxSize).gradient = {Color::White(), Color::Hex(0xe6d8ff)};
+
+    const bool isSong = index == WheelBox::kSong;
+    const bool hasLabel = index != WheelBox::kGift && index != WheelBox::kRole;
+    panel.boxList.push_back(box);
+    panel.allImage.push_back(kit::Picture(box, "icon", "", {0, hasLabel ? 14 : 2}, Vec2(hasLabel ? 122 : 150)));
+    panel.boxListText.push_back(
+        kit::Label(box, "label", "", isSong ? kit::Small.Sized(30) : kit::Amount.Sized(44), {0, -62}, {236, 0}));
+}
+
+// The parent makes up for the deviation, so that the highlight lies right on a box.
+Node& HighlightLayer(const GoLuckyDraw& panel, Node& wheel) {
+    return kit::Group(wheel, "highlight", {0, panel.deviation});
+}
+
+void AddHub(GoLuckyDraw& panel, Node& wheel) {
+    Node& needle = kit::Picture(wheel, "needle", "Art/prizes/needle.png", {}, {380, 380}).node();
+    const auto followHighlight = [&needle, &panel](float) {
+        const Vec2 to = panel.transparentBox->node().AnchoredPosition() + Vec2(0, panel.deviation);
+        needle.SetLocalEuler({0, 0, glm::degrees(std::atan2(-to.x, to.y))});
+    };
+    needle.Add<Animator>().AddState("Follow", 1).Drive(followHighlight).Looping();
+    kit::Disc(wheel, "hub", Color::White(), {}, 168).gradient = {Color::Hex(0x7440d6), Color::Hex(0x42208f)};
+    kit::Wiggle(kit::Icon(wheel, "paw", "paw", {}, 108).node());
+
+    AudioSource& tick = kit::Sound(wheel, "tick", "tick");
+    panel.onStep.Add(panel, [&tick] { kit::Play(tick); });
+}
+
+void AddGoldWin(GoLuckyDraw& panel, Node& wheel) {
+    panel.BG_2Number = kit::Fanfare(wheel, "BG_2Number", {}, "unlock");
+    Node& plate = kit::SpringIn(kit::Disc(*panel.BG_2Number, "plate", kit::kInk, {}, 184).node());
+    panel.wonGoldText = kit::Label(plate, "wonGoldText", "", kit::Amount.Sized(62), {}, {176, 0});
+}
+
+void AddWheel(GoLuckyDraw& panel, Node& card) {
+    Node& wheel = kit::Picture(card, "wheel", "Art/prizes/wheel.png", {0, 140}, Vec2(kWheelSize)).node();
+    AddBulbs(panel, wheel);
+    panel.transparentBox = kit::Glow(HighlightLayer(panel, wheel), Color::Hex(0xfffbd0), {}, 470);
+    for (int i = 0; i < WheelBox::kCount; ++i) AddBox(panel, wheel, i);
+    panel.transparentBox_2 = kit::Ring(HighlightLayer(panel, wheel), "ring", Color::Hex(0xffe03d), {}, kBoxSize + 40);
+
+    panel.musicImage = panel.allImage[WheelBox::kSong];
+    panel.boxImage = panel.allImage[WheelBox::kGift];
+    panel.roleImage = panel.allImage[WheelBox::kRole];
+    panel.roleBoxImage = kit::Picture(*panel.boxList[WheelBox::kRole], "roleBoxImage", "", {0, 2}, {150, 150});
+    kit::Wiggle(panel.boxImage->node());
+    AddHub(panel, wheel);
+    AddGoldWin(panel, wheel);
+}
+
+void AddButtons(GoLuckyDraw& panel, Node& card) {
+    constexpr Vec2 kAt{0, -560}, kSize{640, 160};
+    kit::Label(card, "rule", Text::WheelRule, kit::Hint, {0, -392});
+    panel.freeButton = kit::Button(card, "freeButton", Text::WheelFreeSpin, kit::Go, kAt, kSize);
+    kit::Pulse(panel.freeButton->node(), 1.04f);
+    panel.PlayVideoButton = kit::Button(card, "PlayVideoButton", Text::WheelSpin, kit::Video, kAt, kSize);
+    panel.button_Bg = kit::Button(card, "button_Bg", Text::WheelTomorrow, kit::Spent.With("clock"), kAt, {800, 160});
+
+    Node& counter = kit::Disc(card, "goNumberText", Color::White(), kAt + Vec2(306, 66), 80).node();
+    kit::Disc(counter, "face", kit::kRed, {}, 68);
+    panel.goNumberText = counter;
+    panel.numberText = kit::Label(counter, "numberText", "", kit::Body.Plain(), {}, {60, 0});
+    panel.numberTextFree = kit::Label(counter, "numberTextFree", "", kit::Body.Plain(), {}, {60, 0});
+}
+
+}  // namespace
+
+void BuildGoLuckyDraw(Node& root) {
+    kit::Screen(root, "GoLuckyDraw");
+    auto& panel = root.Add<GoLuckyDraw>();
+    Node& card = kit::SoundOnShow(kit::Popup(root, Text::WheelTitle, {980, 1420}, {0, 20}), "pop");
+    panel.closeButton = kit::CloseButton(card);
+    AddButtons(panel, card);
+    AddWheel(panel, card);
+    panel.goTip = kit::Notice(root, "goTip", {0, -360}, "");
+    panel.goTipText = panel.goTip->GetInTree<Label>(true);
+
+    const kit::RevealParts reveal = kit::Reveal(root, "bg_2", "closeButton_2");
+    panel.bg_2 = reveal.root;
+    panel.result = reveal.prize;
+    panel.closeButton_2 = reveal.button;
+}
+
+}  // namespace qv
