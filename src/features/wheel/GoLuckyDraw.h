@@ -23,7 +23,7 @@ struct datatable_level;
 // free and the others for a video each.
 class GoLuckyDraw : public Component {
 public:
-    Ref<Image> transparentBox, transparentBox_2;  // The highlight, behind the boxes and over them.
+    Ref<Image> transparentBox, transparentBox_2;  // The highlight: its glow and its rim.
     int deviation = 120;                          // How far below a box's local position the highlight's lies.
     std::vector<Ref<Node>> boxList;
     std::vector<Ref<Label>> boxListText;

@@ -1,11 +1,10 @@
 #include "features/calendar/LoginRewardUIPanel.h"
-#include "features/cardflip/DailyRewardUIPanel.h"
 #include "features/challenge/ChallengeLevelUIPanel.h"
 #include "features/house/BuildLoading.h"
 #include "features/house/CatHouseBuildingUIPanel.h"
 #include "features/offers/PushUIPanel.h"
-#include "features/wheel/GoLuckyDraw.h"
 #include "templates/features/shop/RoleScreens.h"
+#include "templates/features/prizes/PrizeScreens.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
 #include "templates/songs/SongPieces.h"
@@ -50,7 +49,7 @@ void BuildInternalUIRoot(Node& root) {
     slots[kSettings] = BuildSetUIPanel;
     slots[kSongList] = BuildNewMusicListUIPanel;
     slots[kRoleProgress] = BuildNewSkinUIPanel;
-    slots[kCardFlip] = Bare<DailyRewardUIPanel>("DailyRewardUIPanel");
+    slots[kCardFlip] = BuildDailyRewardUIPanel;
     slots[kCalendar] = Bare<LoginRewardUIPanel>("LoginRewardUIPanel");
     slots[kOffer] = Bare<PushUIPanel>("PushUIPanel");
     slots[kChallenge] = Bare<ChallengeLevelUIPanel>("ChallengeLevelUIPanel");
@@ -63,7 +62,7 @@ void BuildInternalUIRoot(Node& root) {
     slots[kCatHouseLoading] = Bare<BuildLoading>("BuildLoading");
     slots[kSounds] = BuildAudioUIPanel;
     slots[kShop] = BuildNewRoleShopUIPanel;
-    slots[kLuckyWheel] = Bare<GoLuckyDraw>("GoLuckyDraw");
+    slots[kLuckyWheel] = BuildGoLuckyDraw;
 }
 
 void BuildAudioUIPanel(Node& root) {

@@ -7,8 +7,8 @@ namespace qv::kit {
 
 Node& Halo(Node& parent, Vec2 at, float size) {
     Node& halo = Group(parent, "halo", at);
-    Rays(halo, kGold.WithAlpha(0.7f), {}, size * 2.3f);
-    Glow(halo, kGold.WithAlpha(0.6f), {}, size * 1.8f);
+    Rays(halo, Color::Hex(0xffd98a, 0.8f), {}, size * 2.3f);
+    Glow(halo, Color::Hex(0xffe9a0, 0.8f), {}, size * 1.8f);
     Sparkles(halo, {}, Vec2(size * 1.5f));
     return halo;
 }
@@ -47,7 +47,7 @@ RevealParts Reveal(Node& parent, std::string name, std::string buttonName, Capti
     constexpr Vec2 kPrizeAt{0, 130};
     constexpr float kPrizeSize = 470;
     Node& root = Fill(parent, std::move(name));
-    Backdrop(root, 0.95f);
+    FadeIn(Page(root).node());
     FadeIn(Halo(root, kPrizeAt, kPrizeSize));
     SlideIn(Label(root, "title", Text::PrizeWon, Title.Sized(104), {0, 580}).node(), {0, 120});
 

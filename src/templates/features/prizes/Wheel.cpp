@@ -44,14 +44,9 @@ void AddBox(GoLuckyDraw& panel, Node& wheel, int index) {
     const bool isSong = index == WheelBox::kSong;
     const bool hasLabel = index != WheelBox::kGift && index != WheelBox::kRole;
     panel.boxList.push_back(box);
-    panel.allImage.push_back(kit::Picture(box, "icon", "", {0, hasLabel ? 14 : 2}, Vec2(hasLabel ? 122 : 150)));
+    panel.allImage.push_back(kit::Picture(box, "icon", "", {0, hasLabel ? 16 : 2}, Vec2(hasLabel ? 116 : 156)));
     panel.boxListText.push_back(
-        kit::Label(box, "label", "", isSong ? kit::Small.Sized(30) : kit::Amount.Sized(44), {0, -62}, {236, 0}));
-}
-
-// The parent makes up for the deviation, so that the highlight lies right on a box.
-Node& HighlightLayer(const GoLuckyDraw& panel, Node& wheel) {
-    return kit::Group(wheel, "highlight", {0, panel.deviation});
+        kit::Label(box, "label", "", isSong ? kit::Small : kit::Amount.Sized(44), {0, -66}, {250, 0}));
 }
 
 void AddHub(GoLuckyDraw& panel, Node& wheel) {
@@ -77,14 +72,16 @@ void AddGoldWin(GoLuckyDraw& panel, Node& wheel) {
 void AddWheel(GoLuckyDraw& panel, Node& card) {
     Node& wheel = kit::Picture(card, "wheel", "Art/prizes/wheel.png", {0, 140}, Vec2(kWheelSize)).node();
     AddBulbs(panel, wheel);
-    panel.transparentBox = kit::Glow(HighlightLayer(panel, wheel), Color::Hex(0xfffbd0), {}, 470);
+    // This parent makes up for the deviation, so that the highlight lies right under a box.
+    Node& highlight = kit::Group(wheel, "highlight", {0, panel.deviation});
+    panel.transparentBox = kit::Glow(highlight, Color::White(), {}, 560);
+    panel.transparentBox_2 = kit::Disc(highlight, "rim", Color::Hex(0xffe83d), {}, kBoxSize + 40);
     for (int i = 0; i < WheelBox::kCount; ++i) AddBox(panel, wheel, i);
-    panel.transparentBox_2 = kit::Ring(HighlightLayer(panel, wheel), "ring", Color::Hex(0xffe03d), {}, kBoxSize + 40);
 
     panel.musicImage = panel.allImage[WheelBox::kSong];
     panel.boxImage = panel.allImage[WheelBox::kGift];
     panel.roleImage = panel.allImage[WheelBox::kRole];
-    panel.roleBoxImage = kit::Picture(*panel.boxList[WheelBox::kRole], "roleBoxImage", "", {0, 2}, {150, 150});
+    panel.roleBoxImage = kit::Picture(*panel.boxList[WheelBox::kRole], "roleBoxImage", "", {0, 2}, Vec2(156));
     kit::Wiggle(panel.boxImage->node());
     AddHub(panel, wheel);
     AddGoldWin(panel, wheel);
