@@ -113,7 +113,9 @@ void NewRewardItem::Grant() {
     }
 }
 
-void NewRewardItem::RewardGold() { GrantGold({.amount = rewardData->goldNumber, .source = "ticket", .from = coinsStart}); }
+void NewRewardItem::RewardGold() {
+    GrantGold({.amount = rewardData->goldNumber, .source = "ticket", .from = coinsStart});
+}
 
 void NewRewardItem::RewardMusic() { WinSong(musicName, kPage); }
 

@@ -129,7 +129,8 @@ void AddTable(DailyRewardUIPanel& panel, Node& window) {
 
 void AddPrompts(DailyRewardUIPanel& panel, Node& window) {
     constexpr Vec2 kAt{0, -586};
-    panel.goText = kit::Pulse(kit::Label(window, "goText", Text::CardsPick, kit::Heading.Sized(68), kAt, {820, 0}).node());
+    panel.goText =
+        kit::Pulse(kit::Label(window, "goText", Text::CardsPick, kit::Heading.Sized(68), kAt, {820, 0}).node());
     panel.OverText = kit::Label(window, "OverText", Text::CardsAllTaken, kit::Amount.Sized(64), kAt, {880, 0});
     kit::SpringIn(panel.OverText->node());
 
