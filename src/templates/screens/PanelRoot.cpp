@@ -1,10 +1,9 @@
 #include "features/calendar/LoginRewardUIPanel.h"
 #include "features/challenge/ChallengeLevelUIPanel.h"
-#include "features/house/BuildLoading.h"
-#include "features/house/CatHouseBuildingUIPanel.h"
 #include "features/offers/PushUIPanel.h"
 #include "templates/features/prizes/PrizeScreens.h"
 #include "templates/features/shop/RoleScreens.h"
+#include "templates/features/house/CatHouse.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
 #include "templates/songs/SongPieces.h"
@@ -58,8 +57,8 @@ void BuildInternalUIRoot(Node& root) {
     slots[kRoleTrial] = BuildNewRoleOnTrialUIPanel;
     slots[kCurrencyBar] = BuildTokensUIPanel;
     slots[kFreeGold] = BuildGoldUIPanel;
-    slots[kCatHouse] = Bare<CatHouseBuildingUIPanel>("CatHouseBuildingUIPanel");
-    slots[kCatHouseLoading] = Bare<BuildLoading>("BuildLoading");
+    slots[kCatHouse] = BuildCatHouseBuildingUIPanel;
+    slots[kCatHouseLoading] = BuildBuildLoading;
     slots[kSounds] = BuildAudioUIPanel;
     slots[kShop] = BuildNewRoleShopUIPanel;
     slots[kLuckyWheel] = BuildGoLuckyDraw;

@@ -1,4 +1,7 @@
 #include "features/carousel/NewRoleUIPanel.h"
+#include "features/dice/PlayDiceItem.h"
+#include "features/house/BuildLoading.h"
+#include "features/scratch/ScratchCardManager.h"
 #include "hosts/headless/commands/Commands.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Scenes.h"
@@ -8,6 +11,11 @@
 #include "run/avatar/BaseBall.h"
 #include "shell/tables/AssetUtility.h"
 #include "shell/tables/DataCfg.h"
+#include "shell/state/GameCacheData.h"
+#include "templates/features/DiceSquares.h"
+#include "templates/features/ScratchTicket.h"
+#include "templates/kit/Kit.h"
+#include "texts/house.h"
 #include "templates/widgets/WidgetTemplates.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/widgets/combo/ComboUIPanel.h"
@@ -41,10 +49,41 @@ void OpenListOfSongs() {
     }
 }
 
+// The board's squares laid side by side, and a free roll. A tap collects one.
+void OpenDiceSquares() {
+    Node& page = AddScreen([](Node& root) {
+        kit::Screen(root, "DiceSquares");
+        kit::Page(root);
+        kit::PageHeader(root, Text::DiceBoardTitle, "closeButton").onClick.Add(root, [&root] { root.Destroy(); });
+    });
+    Node& board = kit::Group(page, "board", {}, {900, 1240});
+    board.Add<GridLayout>(3, Vec2(260), Vec2(50, 60));
+    std::vector<PlayDiceDatas> records = GameCacheData::Instance->playDiceDatas;
+    records.push_back({.landRweardType = LandRweardType::Free});
+    for (const PlayDiceDatas& record : records) {
+        auto& square = Instantiate<PlayDiceItem>(BuildPlayDiceItem, &board);
+        square.Show(record);
+        square.node().Add<Button>().onClick.Add(square, [&square] { square.GoldAnimator(); });
+    }
+    Instantiate(BuildEndPlayDiceItem, &board);
+}
+
+// The prize is for show: it is not granted.
+void OpenScratchCard() {
+    auto& view = *AddScreen(BuildScratchCardManager).Get<ScratchCardManager>();
+    GuagualeReward prize{
+        .landRweardType = LandRweardType::Diamond, .diamondNumber = 500, .head = {"Art/icons/coins.png"}};
+    view.Show(nullptr);
+    view.InitData(prize);
+}
+
 // The screens that the game has no way into.
 const std::map<std::string, void (*)()> kOpeners = {
+    {"BuildLoading", [] { UIRoot().GetBuildLoading()->Show(true); }},
     {"ComboUIPanel", OpenJudgements},
     {"NewRoleUIPanel", [] { UIRoot().GetNewRoleUIPanel()->Show(*UIRoot().GetInternalStartUIPanel()); }},
+    {"PlayDiceItem", OpenDiceSquares},
+    {"ScratchCardManager", OpenScratchCard},
     {"UIListView", OpenListOfSongs},
     {"UIViewPager", [] { AddScreen(BuildUIViewPager); }},
 };

@@ -1,0 +1,88 @@
+#include "features/scratch/ScratchCardManager.h"
+
+#include <fmt/core.h>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/camera/Camera.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/scratching/EraseProgress.h"
+#include "ui/currency/TokensUIPanel.h"
+#include "ui/home/InternalStartPlayUIPanel.h"
+#include "ui/root/InternalUIRootUIPanel.h"
+
+namespace qv {
+
+void ScratchCardManager::Show(Camera* camera) {
+    MainCamera = camera;
+    goScratchCard->SetActive(false);
+    node().SetActive(true);
+    Init();
+    goScratchCard->SetActive(true);
+}
+
+void ScratchCardManager::Hide() { node().SetActive(false); }
+
+void ScratchCardManager::Init() {
+    landRweardType = LandRweardType::None;
+    if (!Card->material) Card->material = Material::Make(MaskShader);
+    if (!Card->brush) Card->brush = AlphaMap::Load(EraseTexture.address);
+    Card->brushScale = EraseTextureScale;
+    Card->mode = Mode;
+    if (ScratchSurfaceSpriteHasAlpha && !Progress->shape) {
+        Progress->shape = AlphaMap::Load(ScratchSurfaceSprite.address);
+        Progress->cutOff = MaskProgressCutOffValue;
+    }
+    if (RenderType != ScratchCardRenderType::CanvasRenderer) return;
+    ImageCard->SetActive(true);
+    Card->surface = ImageCard;
+    if (!Card->Scratched()) Card->Cover();
+    Image& foil = *ImageCard->Get<Image>();
+    foil.sprite = ScratchSurfaceSprite;
+    foil.material = Card->material;
+}
+
+void ScratchCardManager::InitData(GuagualeReward& guagualeReward) {
+    const LandRweardType type = guagualeReward.landRweardType;
+    landRweardType = LandRweardType::None;
+    isEndShow = type != LandRweardType::Music;
+    head->node().SetActive(isEndShow);
+    headMusic->node().SetActive(!isEndShow);
+
+    std::string& description = guagualeReward.cotent;
+    switch (type) {
+        case LandRweardType::None: cotentText->text = description = "Keep up the good work"; break;
+        case LandRweardType::Role: cotentText->text = description = "Limited Role"; break;
+        case LandRweardType::Free: cotentText->text = description = "Free once"; break;
+        case LandRweardType::Diamond:
+            cotentText->text = fmt::format("+{}", guagualeReward.diamondNumber);
+            description = cotentText->text + "COINS";
+            break;
+        case LandRweardType::Music:
+            cotentText->text = description = guagualeReward.musicName;
+            UIRoot().GetInternalStartUIPanel()->IconImage(guagualeReward.headName, headMusic);
+            return;
+        default: return;
+    }
+    head->sprite = guagualeReward.head;
+}
+
+void ScratchCardManager::EndAnimator() {
+    headJ->sprite = head->sprite;
+    headMusicJ->sprite = headMusic->sprite;
+    headJ->node().SetActive(isEndShow);
+    headMusicJ->node().SetActive(!isEndShow);
+}
+
+void ScratchCardManager::GoldAnimator() {
+    if (landRweardType != LandRweardType::Diamond) return;
+    UIRoot().GetTokensUIPanel()->GoldAnimator({ImageCard->AnchoredPosition(), 0});
+}
+
+void ScratchCardManager::ResetScratchCard() {
+    Card->Cover();
+    EnableScratchCard();
+    Progress->isCompleted = false;
+}
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qv {
+
+class Node;
+
+void BuildPlayDiceItem(Node& root);
+void BuildEndPlayDiceItem(Node& root);
+
+}  // namespace qv
