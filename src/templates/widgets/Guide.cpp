@@ -1,3 +1,4 @@
+#include "platform/widgets/Canvas.h"
 #include "templates/kit/Kit.h"
 #include "templates/widgets/WidgetTemplates.h"
 #include "texts/widgets.h"
@@ -56,7 +57,10 @@ Node& Hand(Node& root) {
 }  // namespace
 
 void BuildGuideMask(Node& root) {
-    kit::Screen(root, "GuideMask");
+    // It stands outside the panel root, on a canvas of its own above every screen.
+    constexpr int kCanvasOrder = 5;
+    root.name = "GuideMask";
+    root.Add<Canvas>(kCanvasOrder);
     auto& mask = root.Add<GuideMask>();
     mask.goGuideSystem = BuildOverlay;
     mask.goParent = kit::Fill(root, "goParent");

@@ -37,9 +37,11 @@ void AddBuilding(Panel& house) {
 }
 
 void AddHeader(Panel& house) {
-    auto& shade = kit::Group(kit::Top(house.node(), "shade"), "shade", {0, -140}, {1080, 280}).Add<Image>();
-    shade.gradient = {kit::kInk.WithAlpha(0.9f), kit::kInk.WithAlpha(0)};
-    shade.takesPointer = false;
+    // The floors pass under it. Its upper corners lie outside the window.
+    Image& bar = kit::Panel(kit::Top(house.node(), "bar"), "ground", Color::White(), {0, -40}, {1100, 256}, 64);
+    bar.gradient = {Color::Hex(0x2a1268), Color::Hex(0x4c2599)};
+    bar.takesPointer = true;
+    kit::Rim(bar.node(), "rim", Color::Hex(0xb595ff), 64);
     house.closeButton = kit::PageHeader(house.node(), Text::HouseTitle, "closeButton");
 }
 

@@ -28,7 +28,7 @@ constexpr Spot kSpots[] = {{"wide", {0, -60}, {380, 260}},
                            {"tall", {-365, 0}, {200, 380}},
                            {"wall", {0, 180}, {280, 180}},
                            {"small", {365, -70}, {220, 250}}};
-constexpr Vec2 kSeats[] = {{-235, -180}, {235, -180}, {350, 190}};
+constexpr Vec2 kSeats[] = {{-235, -164}, {235, -164}, {350, 190}};
 
 struct Room {
     const char* art;
