@@ -33,7 +33,9 @@ void BuildItem::Init(CatHouseBuildingUIPanel& catHouseBuildingUIPanel, int floor
     UpdateData(number);
 }
 
-void BuildItem::UpdateData(int number) { buildingData && number >= buildingData->selectableConditions ? Show() : Hide(); }
+void BuildItem::UpdateData(int number) {
+    buildingData&& number >= buildingData->selectableConditions ? Show() : Hide();
+}
 
 void BuildItem::Show() {
     ShowOrHideSelectedImage(false);

@@ -35,7 +35,8 @@ void CatHouseFloor::Init(CatHouseBuildingUIPanel& catHouseBuildingUIPanel,
     counting_.Kill();
 
     for (BuildItem* slot : buildItems) {
-        slot->Init(catHouseBuildingUIPanel, floor, FindRow(allFloorData, slot->type), Cache().GetFurnitureUnLock(floor));
+        slot->Init(catHouseBuildingUIPanel, floor, FindRow(allFloorData, slot->type),
+                   Cache().GetFurnitureUnLock(floor));
     }
     const cat_house_building* seats = FindRow(allFloorData, kSeatRow);
     for (std::size_t i = 0; i < catsItem.size(); ++i) {

@@ -19,7 +19,9 @@ void ScratchCard::OnPointerDown(const PointerEvent& event) {
     Scratch(pointer_, pointer_);
 }
 
-void ScratchCard::OnDrag(const PointerEvent& event) { Scratch(std::exchange(pointer_, event.position), event.position); }
+void ScratchCard::OnDrag(const PointerEvent& event) {
+    Scratch(std::exchange(pointer_, event.position), event.position);
+}
 
 void ScratchCard::FillWith(std::uint8_t value) {
     if (!surface) return;

@@ -140,7 +140,8 @@ CatHouseFloor& AddFloor(Panel& house, Node& ground, int number) {
     const Vec2 side(number % 2 == 0 ? -1 : 1, 1);
     const Vec2 at(0, Panel::kFloorHeight * (static_cast<float>(number) - 0.5f));
     // A hair taller than its place, so that no sky shows between two floors.
-    Image& walls = kit::Picture(ground, fmt::format("floor{}", number), Art(room.art), at, {1080, Panel::kFloorHeight + 2});
+    Image& walls =
+        kit::Picture(ground, fmt::format("floor{}", number), Art(room.art), at, {1080, Panel::kFloorHeight + 2});
     walls.keepAspect = false;
     Node& node = walls.node();
     GiveSound(node, "unlock");

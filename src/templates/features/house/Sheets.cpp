@@ -56,7 +56,8 @@ BuildingDownItem& AddOption(Panel& house, Node& row, int number) {
 
     option.headButton = kit::Hotspot(card, "headButton", {0, 60}, {292, 296});
     Node& well = option.headButton->node();
-    kit::Panel(well, "well", Color::White(), {}, {292, 296}, 30).gradient = {Color::Hex(0xe6dbff), Color::Hex(0xffe0ea)};
+    kit::Panel(well, "well", Color::White(), {}, {292, 296}, 30).gradient = {Color::Hex(0xe6dbff),
+                                                                             Color::Hex(0xffe0ea)};
     option.head = kit::Picture(well, "head", "", {}, {268, 268});
     option.goLock = AddLockMark(card, {-108, 170});
 
