@@ -24,11 +24,10 @@ void ClearWindow(unsigned window) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void DrawInterface(const Screen::View& area) {
+void BeginInterface(const Screen::View& area) {
     glViewport(area.x, area.y, area.width, area.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Canvas::DrawAll();
 }
 
 }  // namespace
@@ -45,6 +44,7 @@ void Draw(Viewport viewport) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
 
     if (std::exchange(warmUpDue, false)) {
+        BeginInterface(area);  // Drivers compile a shader anew for each way of blending.
         Canvas::WarmUp();
         Device::Get()->WarmUp(window, area);
     }
@@ -54,7 +54,8 @@ void Draw(Viewport viewport) {
     if (!main || area.width < viewport.width) ClearWindow(window);
     if (main) Device::Get()->DrawToWindow(*main, window, area);
     glBindFramebuffer(GL_FRAMEBUFFER, window);
-    DrawInterface(area);
+    BeginInterface(area);
+    Canvas::DrawAll();
 }
 
 std::vector<std::uint8_t> ReadPixels(Viewport viewport) {
