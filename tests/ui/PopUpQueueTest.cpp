@@ -4,6 +4,7 @@
 #include "features/cardflip/DailyRewardUIPanel.h"
 #include "shell/state/GameCacheData.h"
 #include "support/HeadlessGame.h"
+#include "support/Ownership.h"
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/popups/OfferRotation.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -14,14 +15,6 @@ namespace {
 using Offer = OfferRotation::Offer;
 
 constexpr const char* kHomeOrder = "_HomePushAutoOrder_";
-
-// Nothing is left to offer but gold, and the features that the player's stars have opened.
-void OwnEverything() {
-    GameCacheData& cache = *GameCacheData::Instance;
-    cache.DebugAllMusic();
-    for (const RoleAssets& cat : cache.Roles) cache.SetRoleUnlock(cat.Name, 1);
-    for (const RoleAssets& board : cache.Vehicles) cache.SetVehicleUnlock(board.Name, 1);
-}
 
 // The screens are made when they are first opened, so those that exist are those that have had their turn.
 TEST(PopUpQueue, OpensTwoInTheirOrderAndNoMore) {
