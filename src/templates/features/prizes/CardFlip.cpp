@@ -136,7 +136,7 @@ void AddPrompts(DailyRewardUIPanel& panel, Node& window) {
 
     panel.playVideoButton = kit::Button(window, "playVideoButton", Text::CardsOneMore, kit::Video, kAt, {640, 150});
     Node& button = kit::SpringIn(panel.playVideoButton->node());
-    Node& count = kit::Panel(button, "count", Color::White(), {296, 64}, {116, 76}, 38).node();
+    Node& count = kit::Panel(button, "count", Color::White(), {312, 70}, {116, 76}, 38).node();
     kit::Panel(count, "face", kit::kRed, {}, {104, 64}, 32);
     panel.numberText = kit::Label(count, "numberText", "", kit::Body.Plain(), {}, {90, 0});
 
