@@ -50,16 +50,18 @@ void BuildScratchCardManager(Node& root) {
     BindClick(&kit::CloseButton(card), &view, &ScratchCardManager::Hide);
 
     Node& ticket = kit::Card(card, "ticket", kTicketAt, kFoilSize + 48.f);
-    kit::Rays(ticket, kit::kGold.WithAlpha(0.6f), kPrizeAt, 480);
+    kit::Panel(ticket, "ground", Color::White(), {}, kFoilSize - 2.f, 28).gradient = {kit::kPink, kit::kViolet};
+    kit::Rays(ticket, Color::White().WithAlpha(0.7f), kPrizeAt, 440);
     view.head = kit::Picture(ticket, "head", "", kPrizeAt, kPrizeSize);
     view.headMusic = kit::Picture(ticket, "headMusic", "", kPrizeAt, kPrizeSize);
     view.cotentText = kit::Label(ticket, "cotentText", "", kit::Amount.Sized(84), {0, -190}, {660, 0});
     Node& cheer = AddCelebration(view, ticket);
     AddFoil(view, ticket);
 
-    kit::Label(card, "hint", Text::ScratchHint, kit::Body, {0, -330}, {780, 0});
+    Node& hint = kit::Label(card, "hint", Text::ScratchHint, kit::Body, {0, -330}, {780, 0}).node();
     Image& bar = kit::ProgressBar(card, "progress", kit::kGold, {0, -420}, {600, 40});
-    view.Progress->onProgress.Add(view, [&bar, &cheer](float share) {
+    view.Progress->onProgress.Add(view, [&bar, &hint, &cheer](float share) {
+        hint.SetActive(share < kRevealShare);
         bar.fillAmount = share / kRevealShare;
         if (share < kRevealShare) cheer.SetActive(false);
     });

@@ -46,7 +46,7 @@ void BuildTokensUIPanel(Node& root) {
     Node& top = kit::Top(root);
     AddGoldCounter(bar, top);
     bar.goStar =
-        kit::Panel(top, "goStar", kit::kInk.WithAlpha(0.75f), {414, -196}, {200, kCounterSize.y}, kCounterSize.y / 2)
+        kit::Panel(top, "goStar", kit::kInk.WithAlpha(0.75f), {414, -228}, {200, kCounterSize.y}, kCounterSize.y / 2)
             .node();
     kit::Icon(*bar.goStar, "icon", "star", {-68, 2}, 88);
     bar.goStarText = kit::Label(*bar.goStar, "goStarText", "0", kit::Body.Plain(), {30, 0}, {110, 0});
