@@ -10,9 +10,8 @@ namespace {
 
 int HammersHeard() {
     const auto sources = Scenes::World().GetAllInTree<AudioSource>();
-    return std::ranges::count_if(sources, [](const AudioSource* source) {
-        return source->IsPlaying() && source->node().name == "goBuild";
-    });
+    return std::ranges::count_if(
+        sources, [](const AudioSource* source) { return source->IsPlaying() && source->node().name == "goBuild"; });
 }
 
 class FirstPiece : public testing::TestWithParam<bool> {};
