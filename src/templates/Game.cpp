@@ -1,5 +1,7 @@
 #include "templates/Game.h"
 
+#include "features/prizes/Celebration.h"
+#include "templates/features/daily/DailyScreens.h"
 #include "platform/scene/Scenes.h"
 #include "services/device/FPSLabel.h"
 #include "templates/ads/FrameRateOverlay.h"
@@ -20,6 +22,7 @@ void StartGame() {
     Templates::Register(FPSLabel::kTemplate, BuildFPSLabel);
     Templates::Register("UI/Internal_UIRoot", BuildInternalUIRoot);
     Templates::Register("UI/MusicSettings", BuildMusicSettings);
+    Templates::Register(kCelebrationTemplate, BuildCelebration);
     RegisterCats();
     RegisterBoards();
 

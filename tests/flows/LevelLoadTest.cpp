@@ -14,7 +14,7 @@ TEST(LevelLoad, TheRetryTakesTheLastLevelThatLoadedUnlessThatIsTheBrokenOne) {
     for (const auto& [lastLoaded, expected] : cases) {
         SCOPED_TRACE(lastLoaded);
         GameSetup setup =
-            GameSetup::PastGuide().With("PlayerPlayMusicID_", broken).With("Last_Level_RUNTIME", lastLoaded);
+            GameSetup::Undisturbed().With("PlayerPlayMusicID_", broken).With("Last_Level_RUNTIME", lastLoaded);
         setup.content = content.ContentFolder();
         Playtest game(setup);
         game.TapWhenReady("failNode/retryButton");
@@ -25,7 +25,7 @@ TEST(LevelLoad, TheRetryTakesTheLastLevelThatLoadedUnlessThatIsTheBrokenOne) {
 }
 
 TEST(LevelLoad, ALaterLaunchWaitsFiveSecondsAtMostForAnAppOpenAdvertisement) {
-    GameSetup setup = GameSetup::PastGuide().With("KEY_LOGIN_TIME", 3);
+    GameSetup setup = GameSetup::Undisturbed().With("KEY_LOGIN_TIME", 3);
     setup.ads = "none";
     Playtest game(setup);
     game.Wait(4.5);

@@ -57,7 +57,7 @@ TEST(LevelCameras, KeepTheCatAndTheWayAheadInView) {
 }
 
 TEST(WorldTexts, JudgeInThePlayersLanguage) {
-    GameSetup setup = GameSetup::PastGuide();
+    GameSetup setup = GameSetup::Undisturbed();
     setup.language = "pt";
     RunGame game(ShortTrack(), setup);
     game.StartRun();

@@ -31,7 +31,7 @@ int FullScore(const std::string& song) {
 
 class ShippedSong : public testing::TestWithParam<std::string> {
 protected:
-    GameSetup OnSong() const { return GameSetup::PastGuide().With("PlayerPlayMusicID_", GetParam()); }
+    GameSetup OnSong() const { return GameSetup::Undisturbed().With("PlayerPlayMusicID_", GetParam()); }
 };
 
 TEST_P(ShippedSong, CanBePlayedPerfectlyAtAnyFrameRate) {

@@ -24,7 +24,7 @@ protected:
         game.StartRun();
     }
 
-    RunGame game{VariedTrack(), GameSetup::PastGuide().With("User_Delay_Time", GetParam())};
+    RunGame game{VariedTrack(), GameSetup::Undisturbed().With("User_Delay_Time", GetParam())};
 };
 
 TEST_P(SongSync, HoldsThroughAllThreeEndlessPasses) {
@@ -125,7 +125,7 @@ TEST(SongStart, AFallCancelsItAndClosingThePausePanelDoesNotUndoTheFall) {
 }
 
 TEST(SongStart, ARunIsSilentWithTheSoundOff) {
-    RunGame game(VariedTrack(), GameSetup::PastGuide().With("SetVoice_", 1));
+    RunGame game(VariedTrack(), GameSetup::Undisturbed().With("SetVoice_", 1));
     game.StartRun();
     game.SteerTo(20);
     EXPECT_EQ(game.State()["songPlaying"], false);

@@ -33,7 +33,7 @@ TEST(Steering, FollowsTheFingersTravelOnlyWhileTheRunPlays) {
 }
 
 TEST(Steering, OnlyADeveloperCanTuneIt) {
-    GameSetup setup = GameSetup::PastGuide();
+    GameSetup setup = GameSetup::Undisturbed();
     setup.settings = R"({"developer": {"isDebug": true}})";
     RunGame game(TestTrack().Finish(100), setup);
     TextField& field = *Railway::theRailway->ip1;

@@ -154,6 +154,11 @@ TEST_F(SongRules, TheChallengePrefersLockedSongsAndOtherwiseAvoidsTheCurrentOne)
     EXPECT_EQ(Picks(&GameCacheData::GetChallengeLevel), Names({"B", "C"}));
 }
 
+TEST_F(SongRules, TheChallengeTakesTheCurrentSongWhenNoOtherSuits) {
+    Catalogue({{"A", 1, "uc"}, {"B", 2, "u"}});
+    EXPECT_EQ(Picks(&GameCacheData::GetChallengeLevel), Names({"A"}));
+}
+
 TEST_F(SongRules, TheGuidesEndUnlocksTheFreeSongsAndNamesTheNextOne) {
     Catalogue({{"A", 1}, {"B", 2, "x"}, {"C", 3}, {"D", 4, "a"}});
     data.UnlockAllMusic();

@@ -26,7 +26,7 @@ private:
 // The game in the test's process, waiting on the home screen of a test track.
 class RunGame : private ContentWithLevel, public HeadlessGame {
 public:
-    explicit RunGame(const TestTrack& track, GameSetup setup = GameSetup::PastGuide());
+    explicit RunGame(const TestTrack& track, GameSetup setup = GameSetup::Undisturbed());
 
     GameControllerForRuntime& run() { return *GameControllerForRuntime::Current(); }
     BaseBall& cat() { return *run().mainBall; }

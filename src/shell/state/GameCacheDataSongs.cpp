@@ -172,8 +172,7 @@ const datatable_level* GameCacheData::GetRandomNotUnlockedMusic() {
 const datatable_level* GameCacheData::GetChallengeLevel() {
     const SongList locked = Songs([this](const auto& song) { return SuitsChallenge(song) && IsLocked(song); });
     if (!locked.empty()) return Pick::Any(locked);
-    const std::string current = PlayerPlayMusicID();
-    return Pick::Any(Songs([&](const auto& song) { return SuitsChallenge(song) && song.musicPath != current; }));
+    return Pick::Another(Songs(SuitsChallenge), GetPlayMusicInfoItem());
 }
 
 void GameCacheData::UnlockAllMusic() {

@@ -1,9 +1,7 @@
-#include "features/calendar/LoginRewardUIPanel.h"
-#include "features/challenge/ChallengeLevelUIPanel.h"
-#include "features/offers/PushUIPanel.h"
 #include "templates/features/house/CatHouse.h"
 #include "templates/features/prizes/PrizeScreens.h"
 #include "templates/features/shop/RoleScreens.h"
+#include "templates/features/daily/DailyScreens.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
 #include "templates/songs/SongPieces.h"
@@ -13,19 +11,6 @@
 #include "ui/sound/AudioUIPanel.h"
 
 namespace qv {
-namespace {
-
-// A screen with nothing to show.
-template <class T>
-Template Bare(const char* name) {
-    return [name](Node& root) {
-        kit::Screen(root, name);
-        root.Add<T>();
-        root.SetActive(false);
-    };
-}
-
-}  // namespace
 
 void BuildInternalUIRoot(Node& root) {
     using enum InternalUIRootUIPanel::Slot;
@@ -49,9 +34,9 @@ void BuildInternalUIRoot(Node& root) {
     slots[kSongList] = BuildNewMusicListUIPanel;
     slots[kRoleProgress] = BuildNewSkinUIPanel;
     slots[kCardFlip] = BuildDailyRewardUIPanel;
-    slots[kCalendar] = Bare<LoginRewardUIPanel>("LoginRewardUIPanel");
-    slots[kOffer] = Bare<PushUIPanel>("PushUIPanel");
-    slots[kChallenge] = Bare<ChallengeLevelUIPanel>("ChallengeLevelUIPanel");
+    slots[kCalendar] = BuildLoginRewardUIPanel;
+    slots[kOffer] = BuildPushUIPanel;
+    slots[kChallenge] = BuildChallengeLevelUIPanel;
     slots[kRateUs] = BuildRateUsUIPanel;
     slots[kRoleCarousel] = BuildNewRoleUIPanel;
     slots[kRoleTrial] = BuildNewRoleOnTrialUIPanel;

@@ -5,6 +5,7 @@
 #include "platform/graphics/mesh/MeshBuilder.h"
 #include "templates/cats/ModelView.h"
 #include "templates/kit/Kit.h"
+#include "ui/spectrum/PreviewControls.h"
 #include "ui/spectrum/SongPreview.h"
 #include "ui/spectrum/SoundWaveUI.h"
 
@@ -65,6 +66,17 @@ Image& Spectrum(Node& parent, std::string name, Vec2 at, float size) {
     Image& image = Picture(parent, std::move(name), "", at, Vec2(size));
     image.sprite = Sprite(SpectrumPicture());
     return image;
+}
+
+PreviewControls& PreviewButton(Node& parent, Vec2 at, float size) {
+    Node& root = Disc(parent, "previewControls", Color::White(), at, size).node();
+    Disc(root, "face", Color::White(), {}, size * 0.88f).gradient = {kCyan, Color::Hex(0x1580d8)};
+    auto& controls = root.Add<PreviewControls>();
+    controls.playButton = Hotspot(root, "playButton", {}, Vec2(size + 30));
+    Icon(controls.playButton->node(), "icon", "play", {size * 0.03f, 0}, size * 0.48f);
+    controls.PlayMusicRawImage = Spectrum(root, "PlayMusicRawImage", {}, size * 0.64f);
+    controls.goDowload = Spin(Icon(root, "goDowload", "restart", {}, size * 0.56f).node(), 0.9f);
+    return controls;
 }
 
 SongPreview& Preview(Node& root) {

@@ -9,6 +9,7 @@ namespace qv {
 
 class Image;
 class Node;
+class PreviewControls;
 class SongPreview;
 
 // The visualiser itself: a row of bars, and the camera that makes a picture of them.
@@ -20,6 +21,8 @@ namespace kit {
 Image& Cover(Node& parent, std::string name, Vec2 at, float size);
 // The visualiser's live picture, square: white bars on nothing.
 Image& Spectrum(Node& parent, std::string name, Vec2 at, float size);
+// A round button that plays a song on offer, and then shows its spectrum. It can be pressed a little beyond `size`.
+PreviewControls& PreviewButton(Node& parent, Vec2 at, float size);
 // Gives a screen its preview player.
 SongPreview& Preview(Node& root);
 

@@ -17,7 +17,9 @@ struct GoldGrant {
     Callback<> onArrived;
 };
 
-// Credits the gold, reports it with the current song, and shows it flying to the currency bar.
+// Credits the gold and reports it with the current song.
+void CreditGold(int amount, const std::string& source, bool doubled);
+// The same, and shows it flying to the currency bar.
 void GrantGold(const GoldGrant& grant);
 
 }  // namespace qv

@@ -59,14 +59,14 @@ void Home::HideFeatures() {
 }
 
 void Home::InitShowUI() {
-    const GameCacheData& cache = *GameCacheData::Instance;
+    GameCacheData& cache = *GameCacheData::Instance;
     const bool isPractised = cache.GetThreeStarNumber() > 2;
     const bool hasChallenge = cache.IsShowChallengeLevelButton() || cache.GetChallengeLevelMusicStar() <= 8;
 
     LevelProgress();
     SetActive({lvText->node(), loginRewardButton->node(), setButton->node(), musicButton->node(), shopButton->node()},
               true);
-    challengeLevelButton->node().SetActive(isPractised && hasChallenge);
+    challengeLevelButton->node().SetActive(isPractised && hasChallenge && cache.GetChallengeLevel());
     if (isPractised) PatternUIToggleRootUpadte();
     goLuckyDraw->node().SetActive(cache.GetStarNumber() > 5);
     InitRoleNew();

@@ -35,7 +35,7 @@ bool IsWheelOn(bool isColdStart) {
 
 bool IsChallengeOn(bool isColdStart) {
     GameCacheData& cache = *GameCacheData::Instance;
-    if (cache.GetThreeStarNumber() <= 3) return false;
+    if (cache.GetThreeStarNumber() <= 3 || !cache.GetChallengeLevel()) return false;
     Pref<int>& timesShown = isColdStart ? cache.ChallengeLevelNumber : cache.ChallengeLevelDayNumber;
     if (cache.IsShowChallengeLevelButton()) {
         timesShown = 0;

@@ -43,6 +43,13 @@ PrizeView& Prize(Node& parent, std::string name, Vec2 at, float size) {
     return view;
 }
 
+Node& CheckMark(Node& parent, std::string name, Vec2 at, float size) {
+    Node& mark = Disc(parent, std::move(name), Color::White(), at, size).node();
+    Disc(mark, "face", kGreen, {}, size * 0.86f);
+    Icon(mark, "icon", "check", {}, size * 0.56f);
+    return mark;
+}
+
 RevealParts Reveal(Node& parent, std::string name, std::string buttonName, Caption buttonCaption) {
     constexpr Vec2 kPrizeAt{0, 130};
     constexpr float kPrizeSize = 470;

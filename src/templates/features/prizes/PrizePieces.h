@@ -13,6 +13,9 @@ Node& Fanfare(Node& parent, std::string name, Vec2 at, const std::string& sound 
 // A picture of `size`, centred on `at`, with its line below. It is empty until it is given a prize.
 PrizeView& Prize(Node& parent, std::string name, Vec2 at, float size);
 
+// A green seal on a prize that has been taken.
+Node& CheckMark(Node& parent, std::string name, Vec2 at, float size);
+
 struct RevealParts {
     Node& root;  // Starts inactive.
     PrizeView& prize;

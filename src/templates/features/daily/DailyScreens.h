@@ -1,0 +1,14 @@
+// The screens that have something new for the player each day.
+#pragma once
+
+namespace qv {
+
+class Node;
+
+void BuildLoginRewardUIPanel(Node& root);
+void BuildChallengeLevelUIPanel(Node& root);
+void BuildPushUIPanel(Node& root);
+// What they give bursts out in its halo, lingers and fades away.
+void BuildCelebration(Node& root);
+
+}  // namespace qv
