@@ -44,6 +44,7 @@ TEST(Calendar, PaysAFortnightWithAGapAndThenRepeatsItsLastWeek) {
             game.Relaunch({.prefs = {{"_PushAutoOrder_", "0_0"}}, .clock = fmt::format("2027-03-{:02}T09:00:00", day.date)});
         }
         game.WaitFor(kCalendar);
+        game.Wait(1);
         const int place = claims++ % 7 + 1;
         EXPECT_EQ(game.Text("LoginRewardUIPanel/goSelect"), fmt::format("Day {}", place));
         EXPECT_FALSE(game.IsShown("LoginRewardUIPanel/closeButton"));

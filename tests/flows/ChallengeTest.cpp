@@ -48,6 +48,7 @@ void PlayPasses(GameDriver& game, int passes) {
     while (game.State()["pass"].Int() < passes && game.State()["playing"] == true) game.Steer(2);
     if (passes < 3) GiveUp(game);
     game.WaitFor(kChallenge);
+    game.Wait(2);
 }
 
 // Gives the gold that the challenge paid, and leaves the settlement under it.
@@ -64,7 +65,6 @@ TEST(Challenge, PaysItsThreeTiersAndLeadsBackToTheFormerSong) {
     Playtest game(Practised());
     Enter(game, "adButton");
     PlayPasses(game, 1);
-    game.Wait(2);
     EXPECT_EQ(game.Pref("ChallengeLevelRewardNumber_"), 1);
     EXPECT_EQ(game.Try("tap SettlementUIPanel/noThanksButton")["ok"], false);
     Tap(game, "getNormalButton");
@@ -82,7 +82,7 @@ TEST(Challenge, PaysItsThreeTiersAndLeadsBackToTheFormerSong) {
     EXPECT_EQ(game.Pref("ChallengeLevelPattern_"), 0);
     EXPECT_FALSE(game.IsShown("challengeLevelButton"));
 
-    game.Relaunch({.clock = "2027-03-02T09:00:00"});
+    game.Relaunch({.prefs = {{"AutoLoginUIPanelTimer_", "2027_3_2"}}, .clock = "2027-03-02T09:00:00"});
     game.TapWhenReady("challengeLevelButton");
     EXPECT_TRUE(game.IsShown("ChallengeLevelUIPanel/adButton"));
     EXPECT_NE(game.Pref("CurrentChallengeLevel_"), kTodaysSong);

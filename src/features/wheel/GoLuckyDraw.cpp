@@ -1,10 +1,10 @@
 #include "features/wheel/GoLuckyDraw.h"
 
+#include "features/offers/OfferTally.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/loading/LoadingUIPanel.h"
 #include "shell/state/DayStamp.h"
 #include "shell/state/GameCacheData.h"
 #include "ui/popups/AutoUIPanelController.h"
@@ -26,8 +26,7 @@ void GoLuckyDraw::Show(bool isAuto, bool isClick) {
     GameCacheData& cache = *GameCacheData::Instance;
     this->isAuto = isAuto;
     if (isAuto) {
-        Vantelo::Kv::LoadingUIPanel::Instance->isFirstLoading = false;
-        AutoUIPanelController::Instance.levelNumber = 0;
+        OfferTally::UseTurn();
         ++cache.LuckyDrawNumber;
     }
     cache.GoLuckyDrawStartUIShow = 1;

@@ -27,7 +27,7 @@ struct Layout {
 };
 
 constexpr Layout kDayLayout{{0, 2}, 156, {0, -106}, 38};
-constexpr Layout kFinaleLayout{{-200, -26}, 200, {150, -62}, 68};
+constexpr Layout kFinaleLayout{{-200, -34}, 186, {150, -62}, 68};
 
 // The strip across a card's top that names its day.
 Label& Band(Node& parent, std::string name, Color color) {
@@ -51,11 +51,9 @@ LoginRewardItem& AddPrizes(Node& card, const Layout& layout, Color bandColor) {
     item.dayNumber = Band(card, "dayNumber", bandColor);
 
     item.goSelect = kit::Fill(card, "goSelect");
-    kit::Panel(*item.goSelect, "warmth", kit::kGold.WithAlpha(0.3f), {}, {}).node().Stretch();
+    kit::Pulse(kit::Panel(*item.goSelect, "frame", kit::kPink, {}, {}, 50).node().Stretch(-10), 1.02f, 0.9f);
+    kit::Panel(*item.goSelect, "warmth", Color::Hex(0xffe488), {}, {}).node().Stretch();
     kit::Rays(*item.goSelect, Color::White(), layout.pictureAt, layout.pictureSize * 1.6f);
-    Node& frame = kit::Pulse(kit::Fill(*item.goSelect, "frame"), 1.025f, 0.9f);
-    kit::Rim(frame, "outer", Color::White(), 48).node().Stretch(-12);
-    kit::Rim(frame, "inner", kit::kGold, 44).node().Stretch(-6);
     item.textDayOne = Band(*item.goSelect, "textDayOne", kit::kPink);
     kit::Sparkles(*item.goSelect, {}, card.Size());
 
@@ -79,9 +77,9 @@ void AddSong(LoginRewardItem& item) {
 
 void AddClaimedMarks(LoginRewardItem& item, Vec2 checkAt) {
     item.goComplete = kit::Fill(item.node(), "goComplete");
-    kit::Panel(*item.goComplete, "shade", kit::kInk.WithAlpha(0.55f), {}, {}).node().Stretch();
+    kit::Panel(*item.goComplete, "shade", Color::Hex(0x5a30b8, 0.5f), {}, {}).node().Stretch();
     item.textDayTwo = Band(*item.goComplete, "textDayTwo", kit::kGreen);
-    item.goOne = kit::SpringIn(kit::CheckMark(item.node(), "goOne", checkAt, 104));
+    item.goOne = kit::SpringIn(kit::CheckMark(item.node(), "goOne", checkAt, 76));
 }
 
 LoginRewardItem& DayCard(Node& week, int index) {
@@ -89,7 +87,7 @@ LoginRewardItem& DayCard(Node& week, int index) {
     Node& card = kit::SpringIn(kit::Card(week, "day" + std::to_string(index + 1), at, kDaySize), 0.04f * index);
     LoginRewardItem& item = AddPrizes(card, kDayLayout, kit::kViolet);
     AddSong(item);
-    AddClaimedMarks(item, kDayLayout.pictureAt);
+    AddClaimedMarks(item, kDayLayout.pictureAt + Vec2(-74, -30));
     return item;
 }
 
@@ -106,7 +104,7 @@ LoginRewardItem& FinaleCard(Node& week, std::string name, kit::Caption promise) 
     kit::Wiggle(item.headImage->node());
     kit::Label(card, "promise", std::move(promise), kit::Heading.Sized(54).OutlinedIn(kit::Amber.outline), {150, 18},
                {460, 0});
-    AddClaimedMarks(item, kFinaleLayout.pictureAt);
+    AddClaimedMarks(item, kFinaleLayout.pictureAt + Vec2(-110, -50));
     return item;
 }
 
@@ -116,18 +114,18 @@ void BuildLoginRewardUIPanel(Node& root) {
     kit::Screen(root, "LoginRewardUIPanel");
     auto& panel = root.Add<LoginRewardUIPanel>();
     panel.preview = kit::Preview(root);
-    Node& card = kit::SoundOnShow(kit::Popup(root, Text::CalendarTitle, {960, 1400}, {0, -20}), "pop");
+    Node& card = kit::SoundOnShow(kit::Popup(root, Text::CalendarTitle, {960, 1430}, {0, -25}), "pop");
     panel.closeButton = kit::CloseButton(card);
 
-    Node& week = kit::Group(card, "week", {0, -10});
+    Node& week = kit::Group(card, "week", {0, 20});
     for (int i = 0; i < 6; ++i) panel.alItem.push_back(DayCard(week, i));
     panel.loginBonusOne = FinaleCard(week, "loginBonusOne", Text::PrizeCat);
     panel.loginBonusTwo = FinaleCard(week, "loginBonusTwo", Text::GrandPrize);
 
-    panel.doubleRewardButton = kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -490}, {620, 146});
+    panel.doubleRewardButton = kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -468}, {620, 146});
     kit::Pulse(panel.doubleRewardButton->node(), 1.04f);
-    panel.rewardButton = kit::Button(card, "rewardButton", Text::Claim, kit::Go, {0, -628}, {400, 104});
-    panel.goTomorrow = kit::Group(card, "goTomorrow", {0, -540});
+    panel.rewardButton = kit::Button(card, "rewardButton", Text::Claim, kit::Go, {0, -618}, {400, 104});
+    panel.goTomorrow = kit::Group(card, "goTomorrow", {0, -530});
     kit::Icon(*panel.goTomorrow, "icon", "calendar", {-290, 0}, 140);
     kit::Label(*panel.goTomorrow, "label", Text::CalendarTomorrow, kit::Body.Sized(46).Plain().Left().Wrapped(), {100, 0},
                {570, 150});

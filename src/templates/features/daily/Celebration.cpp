@@ -11,7 +11,7 @@ void BuildCelebration(Node& root) {
     constexpr float kPrizeSize = 440;
     constexpr float kSeconds = 2;
     kit::Screen(root, "Celebration");
-    kit::Backdrop(root, 0.85f).takesPointer = false;
+    kit::Backdrop(root, 0.93f).takesPointer = false;
     kit::Halo(root, kPrizeAt, kPrizeSize);
     Node& prize = kit::Prize(root, "prize", kPrizeAt, kPrizeSize).node();
     kit::Fanfare(root, "fanfare", kPrizeAt);

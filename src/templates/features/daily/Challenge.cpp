@@ -13,7 +13,7 @@ namespace {
 // High enough to keep clear of the result screen's advertisements.
 constexpr Vec2 kCardAt{0, 20};
 constexpr Vec2 kCardSize{940, 1280};
-constexpr Vec2 kShowpieceAt{0, 350};
+constexpr Vec2 kShowpieceAt{0, 345};
 constexpr float kTierPitch = 313;
 constexpr float kBarHeight = -110;
 
