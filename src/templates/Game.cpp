@@ -1,12 +1,12 @@
 #include "templates/Game.h"
 
 #include "features/prizes/Celebration.h"
-#include "templates/features/daily/DailyScreens.h"
 #include "platform/scene/Scenes.h"
 #include "services/device/FPSLabel.h"
 #include "templates/ads/FrameRateOverlay.h"
 #include "templates/cats/Avatar.h"
 #include "templates/cats/Boards.h"
+#include "templates/features/daily/DailyScreens.h"
 #include "templates/launch/LaunchScene.h"
 #include "templates/scenes/LevelScene.h"
 #include "templates/screens/Calibration.h"

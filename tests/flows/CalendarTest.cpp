@@ -33,15 +33,16 @@ TEST(Calendar, PaysAFortnightWithAGapAndThenRepeatsItsLastWeek) {
     const struct {
         int date, streak, gold;
         std::string kind = "Gold";
-    } days[] = {{1, 0, 150},  {2, 1, 100, "Skin"}, {3, 2, 250},          {6, 0, 200, "Song"}, {7, 1, 400},
-                {8, 2, 500},  {9, 3, 800, "Skin"}, {10, 4, 200},         {11, 5, 250},        {12, 6, 300},
-                {13, 7, 400}, {14, 8, 500},        {15, 9, 600},         {16, 10, 1200},      {17, 11, 200}};
+    } days[] = {{1, 0, 150},  {2, 1, 100, "Skin"}, {3, 2, 250},  {6, 0, 200, "Song"}, {7, 1, 400},
+                {8, 2, 500},  {9, 3, 800, "Skin"}, {10, 4, 200}, {11, 5, 250},        {12, 6, 300},
+                {13, 7, 400}, {14, 8, 500},        {15, 9, 600}, {16, 10, 1200},      {17, 11, 200}};
     Playtest game(Due(0).With("AdDisableData_", 1));
     int claims = 0, gold = 0;
     for (const auto& day : days) {
         SCOPED_TRACE(day.date);
         if (claims > 0) {
-            game.Relaunch({.prefs = {{"_PushAutoOrder_", "0_0"}}, .clock = fmt::format("2027-03-{:02}T09:00:00", day.date)});
+            game.Relaunch(
+                {.prefs = {{"_PushAutoOrder_", "0_0"}}, .clock = fmt::format("2027-03-{:02}T09:00:00", day.date)});
         }
         game.WaitFor(kCalendar);
         game.Wait(1);
@@ -50,7 +51,8 @@ TEST(Calendar, PaysAFortnightWithAGapAndThenRepeatsItsLastWeek) {
         EXPECT_FALSE(game.IsShown("LoginRewardUIPanel/closeButton"));
         Claim(game);
         EXPECT_EQ(game.Pref("PlayerGold"), gold += day.gold);
-        EXPECT_EQ(game.Pref("GetContinuousLoginNumber_").IsNull() ? 0 : game.Pref("GetContinuousLoginNumber_").Int(), day.streak);
+        EXPECT_EQ(game.Pref("GetContinuousLoginNumber_").IsNull() ? 0 : game.Pref("GetContinuousLoginNumber_").Int(),
+                  day.streak);
         const ReportedEvent bonus = game.Events("Login_Bonus").at(0);
         EXPECT_EQ(bonus["Bonus"], place);
         EXPECT_EQ(bonus["Ctype"], day.kind);

@@ -119,7 +119,7 @@ TEST(Challenge, OffersEachTierOnceAndFillsItsBar) {
         int paid, stars, gold;
         float fill;
         int lit;
-    } results[] = {{0, 2, 0, 0, 0},     {0, 3, 200, 0, 1},    {0, 5, 200, 0.25f, 1}, {0, 6, 600, 0.5f, 2},
+    } results[] = {{0, 2, 0, 0, 0},       {0, 3, 200, 0, 1},  {0, 5, 200, 0.25f, 1}, {0, 6, 600, 0.5f, 2},
                    {1, 8, 400, 0.75f, 2}, {2, 4, 0, 0.5f, 2}, {0, 9, 1500, 1, 3},    {3, 9, 0, 1, 3}};
     HeadlessGame game(Practised());
     game.WaitForLevel();
@@ -131,7 +131,8 @@ TEST(Challenge, OffersEachTierOnceAndFillsItsBar) {
         game.Wait(2);
         EXPECT_EQ(game.IsShown("overCloseButton") ? 0 : std::stoi(game.Text("goldShowText")), gold);
         EXPECT_FLOAT_EQ(panel.progressImage->fillAmount, fill);
-        EXPECT_EQ(std::ranges::count_if(panel.scoresImageList, [](const auto& marker) { return marker->IsLive(); }), lit);
+        EXPECT_EQ(std::ranges::count_if(panel.scoresImageList, [](const auto& marker) { return marker->IsLive(); }),
+                  lit);
         EXPECT_EQ(game.Pref("ChallengeLevelRewardNumber_"), lit);
     }
 }
@@ -158,7 +159,8 @@ TEST(Challenge, IsOfferedWithEverySongOwnedButNotWithNoneThatSuits) {
     GameCacheData& cache = *GameCacheData::Instance;
     cache.DebugAllMusic();
     game.TapWhenReady("challengeLevelButton");
-    EXPECT_EQ(game.Text("ChallengeLevelUIPanel/musicNameText"), cache.GetMusicInfoItem(cache.CurrentChallengeLevel)->musicName);
+    EXPECT_EQ(game.Text("ChallengeLevelUIPanel/musicNameText"),
+              cache.GetMusicInfoItem(cache.CurrentChallengeLevel)->musicName);
     Tap(game, "closeButton");
 
     std::erase_if(cache.allMusicInfoItmes, [](const auto* song) { return song->musicType == 1; });

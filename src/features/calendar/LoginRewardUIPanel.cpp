@@ -74,7 +74,8 @@ void LoginRewardUIPanel::Show(bool automatic) {
 
     if (isReward) AnalyticsUtility::Track_Ads_Show(kDoubleVideo);
     const int index = cache.GetLoginRewardUnlockNumber();
-    if (isAuto) AnalyticsUtility::Track_LoginUI(cache.GetContinuousLoginNumber, index + 1, KindOf(LoginBonusData(index)));
+    if (isAuto)
+        AnalyticsUtility::Track_LoginUI(cache.GetContinuousLoginNumber, index + 1, KindOf(LoginBonusData(index)));
     preview->Open();
 }
 

@@ -156,7 +156,8 @@ void Challenge::ProgressAnimatorTwo(int count, int stars) {
         progressImage->fillAmount = fill;
         if (ChallengeTiers::Reached(stars) > 0) LightMarkers(fill < 0.4f ? 1 : fill < 0.9f ? 2 : 3);
     };
-    barTween_ = Tween::Value(this, progressImage->fillAmount, ChallengeTiers::BarFill(stars), 1.5f, fillTo).Eased(Ease::OutQuad);
+    barTween_ = Tween::Value(this, progressImage->fillAmount, ChallengeTiers::BarFill(stars), 1.5f, fillTo)
+                    .Eased(Ease::OutQuad);
 }
 
 void Challenge::LightMarkers(int count) {

@@ -1,7 +1,7 @@
+#include "templates/features/daily/DailyScreens.h"
 #include "templates/features/house/CatHouse.h"
 #include "templates/features/prizes/PrizeScreens.h"
 #include "templates/features/shop/RoleScreens.h"
-#include "templates/features/daily/DailyScreens.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
 #include "templates/songs/SongPieces.h"

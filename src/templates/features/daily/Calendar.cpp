@@ -122,13 +122,14 @@ void BuildLoginRewardUIPanel(Node& root) {
     panel.loginBonusOne = FinaleCard(week, "loginBonusOne", Text::PrizeCat);
     panel.loginBonusTwo = FinaleCard(week, "loginBonusTwo", Text::GrandPrize);
 
-    panel.doubleRewardButton = kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -468}, {620, 146});
+    panel.doubleRewardButton =
+        kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -468}, {620, 146});
     kit::Pulse(panel.doubleRewardButton->node(), 1.04f);
     panel.rewardButton = kit::Button(card, "rewardButton", Text::Claim, kit::Go, {0, -618}, {400, 104});
     panel.goTomorrow = kit::Group(card, "goTomorrow", {0, -530});
     kit::Icon(*panel.goTomorrow, "icon", "calendar", {-290, 0}, 140);
-    kit::Label(*panel.goTomorrow, "label", Text::CalendarTomorrow, kit::Body.Sized(46).Plain().Left().Wrapped(), {100, 0},
-               {570, 150});
+    kit::Label(*panel.goTomorrow, "label", Text::CalendarTomorrow, kit::Body.Sized(46).Plain().Left().Wrapped(),
+               {100, 0}, {570, 150});
     panel.goTips = kit::Notice(root, "goTips");
     root.SetActive(false);
 }

@@ -1,6 +1,5 @@
-#include "templates/features/daily/DailyScreens.h"
-
 #include "features/prizes/PrizeView.h"
+#include "templates/features/daily/DailyScreens.h"
 #include "templates/features/prizes/PrizePieces.h"
 #include "templates/kit/Kit.h"
 

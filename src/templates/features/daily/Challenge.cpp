@@ -62,7 +62,8 @@ void AddTiers(ChallengeLevelUIPanel& panel, Node& face) {
 
 void AddStartView(ChallengeLevelUIPanel& panel, Node& face) {
     constexpr Vec2 kButtonAt{0, -510};
-    panel.goTitle = kit::Label(face, "goTitle", Text::ChallengeRule, kit::Hint.Sized(36).Wrapped(), {0, -355}, {820, 100}).node();
+    panel.goTitle =
+        kit::Label(face, "goTitle", Text::ChallengeRule, kit::Hint.Sized(36).Wrapped(), {0, -355}, {820, 100}).node();
     Node& start = kit::Fill(face, "goStart");
     panel.goStart = start;
     kit::Halo(start, kShowpieceAt, 230);
