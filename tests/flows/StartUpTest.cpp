@@ -24,6 +24,14 @@ TEST(StartUp, AFreshInstallGoesStraightIntoTheGuideSong) {
     EXPECT_EQ(entry["LastName"], "New");
 }
 
+TEST(StartUp, TheLoadingScreenReportsEachTimeItHides) {
+    Playtest game;
+    game.WaitForLevel();
+    std::vector<std::string> loads;
+    for (const ReportedEvent& event : game.Events("Loading")) loads.push_back(event["Ctype"].Text());
+    EXPECT_THAT(loads, testing::ElementsAre("LevelIn", "Login", "LevelIn"));
+}
+
 TEST(StartUp, LaunchesAreCountedByCalendarDay) {
     const struct {
         const char* clock;

@@ -69,8 +69,8 @@ TEST(FrameRateOverlay, FollowsTheMouse) {
     HeadlessGame game({.fps = 100, .settings = R"({"developer": {"ShowFPS": true}})"});
     game.Wait(2);
     const FPSLabel& overlay = *Ref<FPSLabel>(Scenes::World().GetInTree<FPSLabel>());
-    const Label& label = *overlay.label;
-    const Vec2 home = overlay.window->AnchoredPosition();
+    const Label& label = *overlay.m_LabelStyle;
+    const Vec2 home = overlay.m_WindowRect->AnchoredPosition();
     const auto run = [&game](const std::string& command) {
         game.Do(command);
         game.Wait(0.05);
@@ -95,16 +95,16 @@ TEST(FrameRateOverlay, FollowsTheMouse) {
     for (int notch = 0; notch < 30; ++notch) run("wheel 1");
     EXPECT_FLOAT_EQ(label.size, 2 * 240);
     for (const char* command : {"down 40 40", "move 70 90", "move 100 140", "up"}) run(command);
-    EXPECT_LT(overlay.window->AnchoredPosition().y, home.y - 90);
+    EXPECT_LT(overlay.m_WindowRect->AnchoredPosition().y, home.y - 90);
     press(MouseButton::Middle, 2);
-    EXPECT_EQ(overlay.window->AnchoredPosition(), home);
+    EXPECT_EQ(overlay.m_WindowRect->AnchoredPosition(), home);
     EXPECT_FLOAT_EQ(label.size, 2 * 19);
 
     Input::PushMouseButton(MouseButton::Secondary, true);
     game.Wait(0.05);
     for (const bool shown : {false, true}) {
         press(MouseButton::Primary, 1);
-        EXPECT_EQ(overlay.window->IsActive(), shown);
+        EXPECT_EQ(overlay.m_WindowRect->IsActive(), shown);
     }
 }
 

@@ -32,7 +32,7 @@ struct Notification {
     std::string largeIcon;
     DateTime fireTime;
     std::optional<std::chrono::seconds> repeat;
-    int number = 0;  // the count shown with it
+    int number = 0;  // The count shown with it.
 };
 
 // Reminders that the system shows at a local time.

@@ -12,8 +12,8 @@ namespace qv {
 class StoreReview : public Service<StoreReview> {
 public:
     struct Result {
-        std::optional<std::string> error;  // the store's error code
-        std::string reviewInfo;            // from a request, to launch the flow with
+        std::optional<std::string> error;  // The store's error code.
+        std::string reviewInfo;            // From a request, to launch the flow with.
     };
 
     virtual void RequestFlow(Callback<Result> done);

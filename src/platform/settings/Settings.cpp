@@ -42,8 +42,8 @@ std::map<std::string, Group> GroupsOf(Settings& settings) {
         {"directAppOpenUnitId", &settings.ads.directAppOpenUnitId},
         {"nativeUnitId", &settings.ads.nativeUnitId},
         {"vendorListUrl", &settings.ads.vendorListUrl},
-        {"biddingAppId", &settings.ads.biddingAppId},
-        {"biddingBannerSlotId", &settings.ads.biddingBannerSlotId},
+        {"amazonAppId", &settings.ads.amazonAppId},
+        {"amazonBN", &settings.ads.amazonBN},
         {"storePageUrl", &settings.ads.storePageUrl},
     };
     groups["analytics"] = {{"appId", &settings.analytics.appId}, {"server", &settings.analytics.server}};

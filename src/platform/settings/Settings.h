@@ -33,8 +33,8 @@ struct Settings {
         std::string directAppOpenUnitId;  // This and the next are served without the mediation service.
         std::string nativeUnitId;
         std::string vendorListUrl;
-        std::string biddingAppId;  // This and the next two are for header bidding.
-        std::string biddingBannerSlotId;
+        std::string amazonAppId;  // This and the next two are for header bidding.
+        std::string amazonBN;  // The banner's slot.
         std::string storePageUrl;
     } ads;
 

@@ -119,8 +119,7 @@ void GameControllerForRuntime::InitGame() {
     Hud().Hide();
     Hud().Init(this, false);
 
-    const bool isOrdinary = musicInfo.id < SongIds::kSpecial && musicInfo.gold == 0;
-    if (isOrdinary && Cache().ChallengeLevelPattern == 0) Cache().GetNextOrdinaryMusic = musicInfo.musicPath;
+    if (IsFreeOrdinary(musicInfo) && Cache().ChallengeLevelPattern == 0) Cache().GetNextOrdinaryMusic = musicInfo.musicPath;
 }
 
 void GameControllerForRuntime::ResetLevel() {

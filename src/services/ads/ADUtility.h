@@ -96,7 +96,7 @@ private:
     bool MayGreetReturningPlayer() const;
 
     bool fullScreenAdUp_ = false;
-    bool pausedByAd_ = false;  // the latest pause was an advertisement's, and not the player leaving
+    bool pausedByAd_ = false;  // The latest pause was an advertisement's, and not the player leaving.
 
     // Loads that failed in a row.
     int rewardedRetryAttempt = 0;
@@ -106,7 +106,7 @@ private:
     RewardHandler OnRewardDisplay;
     RewardHandler OnRewardDisplayFail;
     RewardHandler OnRewardHide;
-    std::optional<RewardHandler> OnRewardRewarded;  // until the reward is paid
+    std::optional<RewardHandler> OnRewardRewarded;  // Until the reward is paid.
 
     InterstitialADScene CurInterstitialScene{};
     InterstitialHandler OnInterstitialDisplay;

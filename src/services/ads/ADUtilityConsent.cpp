@@ -9,8 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr int kStoragePurpose = 1;
-constexpr int kAdStorageVendor = 755;
 
 bool GrantsAdStorage(const std::string& consentText, const std::optional<std::string>& listText) {
     const auto list = listText ? VendorList::Parse(*listText) : std::nullopt;
@@ -19,8 +17,9 @@ bool GrantsAdStorage(const std::string& consentText, const std::optional<std::st
         Log::Warning("No consent is granted: the {} cannot be read", list ? "consent string" : "vendor list");
         return false;
     }
-    const bool purpose = consent->purposes.contains(kStoragePurpose);
-    const bool vendor = list->vendors.contains(kAdStorageVendor) && consent->vendors.contains(kAdStorageVendor);
+    const bool purpose = consent->purposes.contains(ConsentString::kStoragePurpose);
+    constexpr int kVendor = ConsentString::kAdStorageVendor;
+    const bool vendor = list->vendors.contains(kVendor) && consent->vendors.contains(kVendor);
     Log::Debug("TCF  Parser  Value {0}  {1}", purpose, vendor);
     Log::Debug("ConsentStatus  Value {0}", purpose && vendor);
     return purpose && vendor;
@@ -37,10 +36,11 @@ void ADUtility::OnConsentFormDone(const std::optional<std::string>& formError) {
     if (formError) return Log::Error("{}", *formError);
     MonitorConsentString();
     if (!ConsentService::Get().CanRequestAds()) return;
-    MobileAds::Get().Start({this, [this] {
-                                Log::Debug("Initialization complete.");
-                                LoadOpenAd();
-                            }});
+    const auto started = [this] {
+        Log::Debug("Initialization complete.");
+        LoadOpenAd();
+    };
+    MobileAds::Get().Start({this, started});
 }
 
 // Nothing waits for the vendor list: the consent is handed on whenever it arrives.
@@ -48,10 +48,10 @@ void ADUtility::MonitorConsentString() {
     const std::string consent = Prefs::GetString(ConsentService::kConsentStringKey);
     Log::Debug("TCF String : {}", consent);
     if (consent.empty()) return;
-    ConsentService::Get().FetchVendorList({this, [consent](const std::optional<std::string>& list) {
-                                               SecondAnalytics::Get().SetAdStorageConsent(
-                                                   GrantsAdStorage(consent, list));
-                                           }});
+    const auto handOn = [consent](const std::optional<std::string>& list) {
+        SecondAnalytics::Get().SetAdStorageConsent(GrantsAdStorage(consent, list));
+    };
+    ConsentService::Get().FetchVendorList({this, handOn});
 }
 
 }  // namespace qv

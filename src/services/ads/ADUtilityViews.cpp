@@ -49,7 +49,7 @@ void ADUtility::HideMRec() {
 void ADUtility::InitPubMatic() { HeaderBidding::Get().SetExchangeStorePage(Settings::Current().ads.storePageUrl); }
 
 void ADUtility::InitAmazon() {
-    HeaderBidding::Get().StartMarketplace(Settings::Current().ads.biddingAppId);
+    HeaderBidding::Get().StartMarketplace(Settings::Current().ads.amazonAppId);
     HeaderBidding::Get().DeclareMediationAsAdNetwork();
 }
 
@@ -63,7 +63,7 @@ void ADUtility::RequestBanner() {
     bannerAdRequest = std::make_shared<HeaderBidding::Request>();
     bannerAdRequest->succeeded = passOnAs("amazon_ad_response");
     bannerAdRequest->failed = passOnAs("amazon_ad_error");
-    HeaderBidding::Get().RequestBanner({Settings::Current().ads.biddingBannerSlotId, 320, 50}, bannerAdRequest);
+    HeaderBidding::Get().RequestBanner({Settings::Current().ads.amazonBN, 320, 50}, bannerAdRequest);
 }
 
 }  // namespace qv

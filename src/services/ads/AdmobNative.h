@@ -30,7 +30,7 @@ private:
     void DisplayAd();
 
     std::shared_ptr<NativeAd> adNative;
-    bool flag = false;  // the result screen wants the advertisement
+    bool flag = false;  // The result screen wants the advertisement.
 };
 
 }  // namespace qv

@@ -10,10 +10,10 @@ namespace qv {
 
 // A rewarded video that a screen asks for, and what the screen does at each turn that it can take.
 struct RewardedVideo {
-    std::string adsType;  // the tracking name, such as "AdCoin"
+    std::string adsType;  // The tracking name, such as "AdCoin".
     RewardADScene scene{};
-    int needed = 1;   // videos that the reward takes in all
-    int watched = 0;  // of those, so far
+    int needed = 1;   // Videos that the reward takes in all.
+    int watched = 0;  // Of those, so far.
     Callback<> rewarded;
     Callback<> notReady;
     Callback<> displayed;

@@ -13,7 +13,7 @@ public:
 
     std::string devKey;
     std::string appID;
-    bool isDebug = false;  // the service's debug logging
+    bool isDebug = false;  // The service's debug logging.
     bool getConversionData = true;
 
     void Init();

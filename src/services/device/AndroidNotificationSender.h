@@ -13,7 +13,7 @@ namespace qv {
 struct NotificationInfo {
     std::string title;
     std::string text;
-    int day = 0;  // days from today
+    int day = 0;  // Days from today.
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -42,7 +42,7 @@ public:
 private:
     static inline bool _isInitialized = false;
     static inline std::vector<NotificationInfo> _notificationInfos;
-    static inline int _notificationId = 1;  // the count shown with the next one
+    static inline int _notificationId = 1;  // The count shown with the next one.
 };
 
 // Follows the game's focus for the reminders.

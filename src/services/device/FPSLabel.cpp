@@ -38,19 +38,19 @@ float UnitsPerPixel() { return Screen::kCanvasWidth / static_cast<float>(Screen:
 }  // namespace
 
 void FPSLabel::OnCreate() {
-    label->color = LABEL_COLORS[m_ColorIndex];
+    m_LabelStyle->color = LABEL_COLORS[m_ColorIndex];
     Reset();
 }
 
 void FPSLabel::Reset() {
     m_HeightPercentage = HEIGHT_PERCENTAGE;
-    window->SetAnchoredPosition(LABEL_OFFSET * Vec2(1, -1) * UnitsPerPixel());
+    m_WindowRect->SetAnchoredPosition(LABEL_OFFSET * Vec2(1, -1) * UnitsPerPixel());
 }
 
 void FPSLabel::OnFrame() {
     m_DeltaTime += (Time::UnscaledDelta() - m_DeltaTime) * kSmoothing;
     CheckInputs();
-    window->SetActive(m_ShowLabel);
+    m_WindowRect->SetActive(m_ShowLabel);
     if (!m_ShowLabel) return;
     CheckGUIEvents();
     UpdateText();
@@ -68,16 +68,16 @@ void FPSLabel::CheckInputs() {
 void FPSLabel::CheckGUIEvents() {
     const auto doubleClicked = [](MouseButton button) { return Input::MouseClicks(button) == 2; };
     if (doubleClicked(MouseButton::Middle)) Reset();
-    if (!window->WorldRect().Contains(Input::Pointer())) return;
+    if (!m_WindowRect->WorldRect().Contains(Input::Pointer())) return;
     if (doubleClicked(MouseButton::Primary)) m_ShowMSec = !m_ShowMSec;
     if (doubleClicked(MouseButton::Secondary)) {
         m_ColorIndex = (m_ColorIndex + 1) % std::ssize(LABEL_COLORS);
-        label->color = LABEL_COLORS[m_ColorIndex];
+        m_LabelStyle->color = LABEL_COLORS[m_ColorIndex];
     }
 }
 
 void FPSLabel::OnDrag(const PointerEvent& event) {
-    window->SetAnchoredPosition(window->AnchoredPosition() + event.delta);
+    m_WindowRect->SetAnchoredPosition(m_WindowRect->AnchoredPosition() + event.delta);
 }
 
 void FPSLabel::OnWheel(float notches) {
@@ -89,16 +89,17 @@ void FPSLabel::UpdateText() {
     const float fps = std::ceil(std::min(1 / m_DeltaTime, kHighestRate));
     const int target = Screen::TargetFrameRate();
     const int refresh = Screen::RefreshRate();
-    label->text = m_ShowMSec ? fmt::format(" {:.1f} ms ({} fps)  {}  {} ", m_DeltaTime * 1000, fps, target, refresh)
-                             : fmt::format(" {} fps   {}    {}", fps, target, refresh);
+    m_LabelText = m_ShowMSec ? fmt::format(" {0:.1f} ms ({1} fps)  {2}  {3} ", m_DeltaTime * 1000, fps, target, refresh)
+                             : fmt::format(" {0} fps   {1}    {2}", fps, target, refresh);
 }
 
 void FPSLabel::DoMyWindow() {
     const float unit = UnitsPerPixel();
-    label->size = std::trunc(m_HeightPercentage * static_cast<float>(Screen::GameView().height)) * unit;
-    const Vec2 textSize{label->PreferredWidth(), label->size * label->lineSpacing};
-    window->SetSize(textSize + Vec2(kMargin, LABEL_OFFSET_Y + kMargin) * unit);
-    label->node().Stretch(0, 0, 0, LABEL_OFFSET_Y * unit);
+    m_LabelStyle->text = m_LabelText;
+    m_LabelStyle->size = std::trunc(m_HeightPercentage * static_cast<float>(Screen::GameView().height)) * unit;
+    const Vec2 textSize{m_LabelStyle->PreferredWidth(), m_LabelStyle->size * m_LabelStyle->lineSpacing};
+    m_WindowRect->SetSize(textSize + Vec2(kMargin, LABEL_OFFSET_Y + kMargin) * unit);
+    m_LabelStyle->node().Stretch(0, 0, 0, LABEL_OFFSET_Y * unit);
 }
 
 void FPSLabelStarter::OnAfterSceneLoadRuntimeMethod() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/widgets/Pointer.h"
 
@@ -7,15 +9,14 @@ namespace qv {
 
 class Label;
 
-// The developers' frame-rate overlay. Drag it about and resize it with the wheel. A double click
-// shows milliseconds, a double right click changes the colour, a double middle click resets it, and both buttons
-// together hide it.
+// The developers' frame-rate overlay. Drag it about and resize it with the wheel. A double click shows milliseconds, a
+// double right click changes the colour, a double middle click resets it, and both buttons together hide it.
 class FPSLabel : public Component, public DragHandler {
 public:
     static constexpr const char* kTemplate = "FPS Label";
 
-    Ref<Node> window;
-    Ref<Label> label;
+    Ref<Node> m_WindowRect;
+    Ref<Label> m_LabelStyle;  // Draws the text, in its size and colour.
 
     void OnCreate() override;
     void OnFrame() override;
@@ -29,6 +30,7 @@ private:
     void DoMyWindow();
     void Reset();
 
+    std::string m_LabelText;
     bool m_ShowLabel = true;
     bool m_ShowMSec = false;
     int m_ColorIndex = 0;

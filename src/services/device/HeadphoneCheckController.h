@@ -15,7 +15,7 @@ public:
 private:
     void AudioMethod();
 
-    float numbner = 0;  // seconds since the last check
+    float numbner = 0;  // Seconds since the last check.
     HeadsetType headsetType = HeadsetType::None;
 };
 

@@ -29,7 +29,7 @@ constexpr std::array<LoadingTexts, 5> kTexts{{
     {"Carregando......", "Use fones de ouvido para uma melhor experiência."},
 }};
 
-int WholeSecondsSince(double start) { return static_cast<int>(std::ceil(Time::Now() - start)); }
+int WholeSeconds(double start, double end) { return static_cast<int>(std::ceil(end - start)); }
 
 }  // namespace
 
@@ -78,7 +78,8 @@ void LoadingUIPanel::Hide(bool isInitGame, bool hidebannder) {
     node().SetActive(false);
     failNode->SetActive(false);
     failClickEvent = {};
-    AnalyticsUtility::Track_Loading(WholeSecondsSince(startTime), isInitGame ? "Login" : "LevelIn");
+    endTime = Time::Now();
+    AnalyticsUtility::Track_Loading(WholeSeconds(startTime, endTime), isInitGame ? "Login" : "LevelIn");
     if (hidebannder && GameCacheData::Instance && !IsInitLoading) GameCacheData::Instance->HideBanner();
     isLodingOver = true;
 }
@@ -103,7 +104,8 @@ void LoadingUIPanel::FailClick() {
 void LoadingUIPanel::StartWaiting() { startWaitingTime = Time::Now(); }
 
 void LoadingUIPanel::Waiting(bool isHide) {
-    const int seconds = isHide ? kLongestWait : std::min(WholeSecondsSince(startWaitingTime), kLongestWait);
+    endWaitingTime = Time::Now();
+    const int seconds = isHide ? kLongestWait : std::min(WholeSeconds(startWaitingTime, endWaitingTime), kLongestWait);
     AnalyticsUtility::Track_Loading(seconds, "Waiting");
 }
 

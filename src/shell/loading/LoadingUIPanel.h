@@ -47,8 +47,8 @@ private:
     int loadingNumber = 0;
     float cache = 0;  // The highest progress of this load.
     Callback<> failClickEvent;
-    double startTime = 0;
-    double startWaitingTime = 0;
+    double startTime = 0, endTime = 0;  // Of the latest load.
+    double startWaitingTime = 0, endWaitingTime = 0;
 };
 
 }  // namespace qv::Vantelo::Kv

@@ -15,9 +15,10 @@ void SwitchSceneUtility::SwitchTo(const std::string& name, Callback<std::string>
     if (isLoading) return;
     isLoading = true;
     curName = name;
+    onStart = std::move(start);
     onLoading = std::move(loading);
     onFinish = std::move(finish);
-    start(name);
+    onStart(name);
     StartRoutine(Switch());
 }
 
@@ -40,6 +41,7 @@ void SwitchSceneUtility::Finish() {
     Assets::ReleaseUnused();
     isLoading = false;
     curName.clear();
+    onStart = {};
     onLoading = {};
     onFinish = {};
 }

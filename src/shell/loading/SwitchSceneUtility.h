@@ -25,6 +25,7 @@ private:
     Routine Switch();
     void Finish();
 
+    Callback<std::string> onStart;
     Callback<std::string, float> onLoading;
     Callback<std::string> onFinish;
 };

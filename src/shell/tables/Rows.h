@@ -39,6 +39,9 @@ inline constexpr int kActivityEnd = 20000;
 inline constexpr int kLuckySpin = 50000;  // Prizes of the wheel and the calendar.
 }  // namespace SongIds
 
+// Neither a prize nor for sale: one of the songs that follow one another.
+inline bool IsFreeOrdinary(const datatable_level& song) { return song.id < SongIds::kSpecial && song.gold == 0; }
+
 // One piece of the cat house's furniture, or a floor's seats.
 struct cat_house_building {
     int id = 0;

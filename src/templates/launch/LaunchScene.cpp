@@ -60,12 +60,11 @@ void AddLoadingScreen(Node& scene) {
 }  // namespace
 
 void BuildLaunchScene(Node& scene) {
-    // The loading screen comes first: it hides itself as it is created, which must not count as a level's load.
-    AddLoadingScreen(scene);
     AddLauncher(scene);
     AddGameManager(scene);
     scene.AddChild("GameCacheData").Add<GameCacheData>().ReadLists();
     scene.AddChild("AAManager").Add<AAManager>();
+    AddLoadingScreen(scene);  // After the store, so that it can report hiding itself.
     AddServices(scene);
 }
 

@@ -10,8 +10,7 @@
 namespace qv {
 namespace {
 
-constexpr int kStoragePurpose = 1;
-constexpr int kVendor = 755;
+constexpr int kVendor = ConsentString::kAdStorageVendor;
 constexpr int kListVersion = 1;
 
 constexpr std::int64_t kMostListBytes = 8 << 20;
@@ -22,7 +21,7 @@ void StoreAnswer(bool agreed) {
     const double day = (Clock::Now().Midnight() - DateTime()).seconds;
     ConsentString consent{.createdDeciseconds = static_cast<std::int64_t>(day * 10), .vendorListVersion = kListVersion};
     if (agreed) {
-        consent.purposes = {kStoragePurpose};
+        consent.purposes = {ConsentString::kStoragePurpose};
         consent.vendors = {kVendor};
     }
     Prefs::SetString(ConsentService::kConsentStringKey, consent.Encode());

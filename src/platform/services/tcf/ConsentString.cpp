@@ -14,12 +14,12 @@ constexpr int kPolicyVersion = 4;
 // The widths of the core segment's fields.
 constexpr int kVersionBits = 6;
 constexpr int kTimeBits = 36;
-constexpr int kPlatformBits = 12 + 12 + 6;  // the consent platform's id, its version and the screen
+constexpr int kPlatformBits = 12 + 12 + 6;  // The consent platform's id, its version and the screen.
 constexpr int kLetterBits = 6;
 constexpr int kListVersionBits = 12;
-constexpr int kScopeBits = 1 + 1 + 12;  // service-specific, non-standard texts and the special features
+constexpr int kScopeBits = 1 + 1 + 12;  // Service-specific, non-standard texts and the special features.
 constexpr int kPurposeBits = 24;
-constexpr int kPublisherBits = 1 + 2 * kLetterBits;  // purpose one's treatment and the publisher's country
+constexpr int kPublisherBits = 1 + 2 * kLetterBits;  // Purpose one's treatment and the publisher's country.
 constexpr int kVendorBits = 16;
 constexpr int kCountBits = 12;
 
@@ -126,17 +126,17 @@ std::string ConsentString::Encode() const {
     Bits bits;
     bits.Write(kVersion, kVersionBits);
     bits.Write(createdDeciseconds, kTimeBits);
-    bits.Write(createdDeciseconds, kTimeBits);  // last updated
+    bits.Write(createdDeciseconds, kTimeBits);  // Last updated.
     bits.Write(0, kPlatformBits);
     for (const char letter : language) bits.Write(letter - 'A', kLetterBits);
     bits.Write(vendorListVersion, kListVersionBits);
     bits.Write(kPolicyVersion, kVersionBits);
-    bits.Write(1 << (kScopeBits - 1), kScopeBits);  // for this game alone
+    bits.Write(1 << (kScopeBits - 1), kScopeBits);  // For this game alone.
     for (int purpose = 1; purpose <= kPurposeBits; ++purpose) bits.Write(purposes.contains(purpose), 1);
-    bits.Write(0, kPurposeBits + kPublisherBits);  // no legitimate interests, and "AA" for no country
+    bits.Write(0, kPurposeBits + kPublisherBits);  // No legitimate interests, and "AA" for no country.
     WriteVendors(bits, vendors);
-    WriteVendors(bits, {});     // vendors with a legitimate interest
-    bits.Write(0, kCountBits);  // publisher restrictions
+    WriteVendors(bits, {});     // Vendors with a legitimate interest.
+    bits.Write(0, kCountBits);  // Publisher restrictions.
     return std::move(bits).ToText();
 }
 

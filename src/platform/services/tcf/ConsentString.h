@@ -10,7 +10,11 @@ namespace qv {
 
 // What the core segment of a TCF v2 consent string says that the player has consented to.
 struct ConsentString {
-    std::int64_t createdDeciseconds = 0;  // since 1970
+    // Advertisements may keep data on the device only with consent to this purpose and to this vendor.
+    static constexpr int kStoragePurpose = 1;
+    static constexpr int kAdStorageVendor = 755;
+
+    std::int64_t createdDeciseconds = 0;  // Since 1970.
     std::string language = "EN";
     int vendorListVersion = 0;
     std::set<int> purposes;
