@@ -34,7 +34,7 @@ struct Settings {
         std::string nativeUnitId;
         std::string vendorListUrl;
         std::string amazonAppId;  // This and the next two are for header bidding.
-        std::string amazonBN;  // The banner's slot.
+        std::string amazonBN;     // The banner's slot.
         std::string storePageUrl;
     } ads;
 

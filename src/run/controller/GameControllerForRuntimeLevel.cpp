@@ -119,7 +119,8 @@ void GameControllerForRuntime::InitGame() {
     Hud().Hide();
     Hud().Init(this, false);
 
-    if (IsFreeOrdinary(musicInfo) && Cache().ChallengeLevelPattern == 0) Cache().GetNextOrdinaryMusic = musicInfo.musicPath;
+    if (IsFreeOrdinary(musicInfo) && Cache().ChallengeLevelPattern == 0)
+        Cache().GetNextOrdinaryMusic = musicInfo.musicPath;
 }
 
 void GameControllerForRuntime::ResetLevel() {

@@ -9,7 +9,6 @@
 namespace qv {
 namespace {
 
-
 bool GrantsAdStorage(const std::string& consentText, const std::optional<std::string>& listText) {
     const auto list = listText ? VendorList::Parse(*listText) : std::nullopt;
     const auto consent = ConsentString::Parse(consentText);

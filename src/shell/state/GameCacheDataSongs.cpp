@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kCurrentSongKey = "PlayerPlayMusicID_";
 
-
 bool IsActivity(const datatable_level& song) {
     return song.id >= SongIds::kActivity && song.id < SongIds::kActivityEnd;
 }

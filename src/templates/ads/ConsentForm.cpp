@@ -11,7 +11,10 @@ namespace {
 
 void BuildConsentForm(Node& root, const Callback<bool>& answered) {
     MakeOverlay(root, "ConsentForm", AdLayer::Consent);
-    Node& card = kit::Popup(root, Text::ConsentTitle, {920, 1040});
+    // A page of its own, or the first run's pop-up would show through behind it.
+    kit::Page(root);
+    kit::Rays(root, Color::White(0.12f), {0, 40}, 1900);
+    Node& card = kit::Window(root, "card", Text::ConsentTitle, {920, 1040}, {0, 40});
     kit::Glow(card, kit::kCyan.WithAlpha(0.5f), {0, 280}, 420);
     kit::Bob(kit::Icon(card, "mascot", "cat", {0, 280}, 230).node(), 8);
     kit::Icon(card, "lock", "lock", {110, 200}, 110);
