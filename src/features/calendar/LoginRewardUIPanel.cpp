@@ -131,6 +131,10 @@ void LoginRewardUIPanel::PlayMusic(const std::string& musicName, LoginRewardItem
     card.previewControls->Play(*preview, musicName);
 }
 
+Sprite LoginRewardUIPanel::PlayMusicRawImagePosShow() const { return preview->texture2D; }
+
+void LoginRewardUIPanel::ChangeLayer(Node& root, int layer) { root.SetLayerOfTree(layer); }
+
 void LoginRewardUIPanel::RewardButtonClick() { Claim(false); }
 
 void LoginRewardUIPanel::DoubleRewardButtonClick() {
@@ -170,7 +174,7 @@ void LoginRewardUIPanel::Grant(const LandReward& day, bool doubled) {
         case LandRweardType::Music: GrantSong(day); break;
         default: Celebrate().ShowGold(day.head, gold);
     }
-    GrantGold({.amount = gold, .source = "LoginFree", .doubled = doubled, .onArrived = {this, [this] { Hide(); }}});
+    GrantGold({.amount = gold, .source = "LoginFree", .doubled = doubled, .onArrived = {this, [this] { LoginAction(); }}});
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@ class LoginRewardItem;
 class SongPreview;
 struct LandReward;
 struct LoginBonus;
+struct Sprite;
 
 // The login calendar: one prize a day along a week of seven cards, with its gold doubled for a video. A day that is
 // missed costs nothing, and the last week repeats.
@@ -36,6 +37,8 @@ public:
     // The day of the week on show, counted from 0; null outside the week.
     const LandReward* LoginBonusData(int index) const;
     void PlayMusic(const std::string& musicName, LoginRewardItem& card);
+    Sprite PlayMusicRawImagePosShow() const;
+    static void ChangeLayer(Node& root, int layer);
 
     void OnStart() override;
 
@@ -50,6 +53,8 @@ private:
     void FilailTap();
     void Claim(bool doubled);
     void Grant(const LandReward& day, bool doubled);
+    // The coins have arrived.
+    void LoginAction() { Hide(); }
 
     const LoginBonus* loginBonus = nullptr;  // The week on show.
     bool isReward = false;

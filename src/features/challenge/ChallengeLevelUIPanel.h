@@ -84,6 +84,7 @@ private:
     void TakeGold(bool isDouble);
     void GetButtonClick();
     void TokenMoveAnimator(int tokenNumber, const Node& start, bool isDouble);
+    void ChallengeLevelGoldAnimatorEnd();
     void UIPanelOver(bool isDouble);
     void OverCloseButtonClick();
     void LeaveResult();
@@ -95,7 +96,8 @@ private:
     int goldNumber = 0;       // What the result pays, undoubled.
     bool isRewrd = false;     // That gold is still to be taken.
     bool isRewrdGet = false;  // The grand prize is still to be collected.
-    bool isGetDouble = false;
+    bool isGetDouble = false;  // The grand prize on show is a doubled one.
+    bool isNewDouble = false;  // So are the coins in flight.
     bool isAuto = false;
     Tween barTween_;
 };

@@ -81,9 +81,12 @@ void Challenge::GetButtonClick() {
 // The result view is left when the coins arrive.
 void Challenge::TokenMoveAnimator(int tokenNumber, const Node& start, bool isDouble) {
     if (tokenNumber <= 0) return UIPanelOver(isDouble);
+    isNewDouble = isDouble;
     UIRoot().GetTokensUIPanel()->ChallengeLevelGoldAnimator({UIRoot().GetPosition(start.Position()), 0},
-                                                            {this, [this, isDouble] { UIPanelOver(isDouble); }});
+                                                            {this, [this] { ChallengeLevelGoldAnimatorEnd(); }});
 }
+
+void Challenge::ChallengeLevelGoldAnimatorEnd() { UIPanelOver(isNewDouble); }
 
 void Challenge::UIPanelOver(bool isDouble) {
     AnalyticsUtility::Track_DailyChallenge_Close(star, isDouble ? "Double" : "Get");

@@ -53,7 +53,7 @@ LoginRewardItem& AddPrizes(Node& card, const Layout& layout, Color bandColor) {
     item.goSelect = kit::Fill(card, "goSelect");
     kit::Pulse(kit::Panel(*item.goSelect, "frame", kit::kPink, {}, {}, 50).node().Stretch(-10), 1.02f, 0.9f);
     kit::Panel(*item.goSelect, "warmth", Color::Hex(0xffe488), {}, {}).node().Stretch();
-    kit::Rays(*item.goSelect, Color::White(), layout.pictureAt, layout.pictureSize * 1.6f);
+    kit::Rays(*item.goSelect, Color::White(), layout.pictureAt, 230);
     item.textDayOne = Band(*item.goSelect, "textDayOne", kit::kPink);
     kit::Sparkles(*item.goSelect, {}, card.Size());
 
