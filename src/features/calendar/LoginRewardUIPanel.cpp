@@ -174,7 +174,8 @@ void LoginRewardUIPanel::Grant(const LandReward& day, bool doubled) {
         case LandRweardType::Music: GrantSong(day); break;
         default: Celebrate().ShowGold(day.head, gold);
     }
-    GrantGold({.amount = gold, .source = "LoginFree", .doubled = doubled, .onArrived = {this, [this] { LoginAction(); }}});
+    GrantGold(
+        {.amount = gold, .source = "LoginFree", .doubled = doubled, .onArrived = {this, [this] { LoginAction(); }}});
 }
 
 }  // namespace qv

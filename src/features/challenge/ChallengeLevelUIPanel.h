@@ -92,10 +92,10 @@ private:
     const datatable_level* musicInfoItem = nullptr;  // Today's song.
     int showType = 0;
     int star = 0;
-    int rewardType = 0;       // The result's tier.
-    int goldNumber = 0;       // What the result pays, undoubled.
-    bool isRewrd = false;     // That gold is still to be taken.
-    bool isRewrdGet = false;  // The grand prize is still to be collected.
+    int rewardType = 0;        // The result's tier.
+    int goldNumber = 0;        // What the result pays, undoubled.
+    bool isRewrd = false;      // That gold is still to be taken.
+    bool isRewrdGet = false;   // The grand prize is still to be collected.
     bool isGetDouble = false;  // The grand prize on show is a doubled one.
     bool isNewDouble = false;  // So are the coins in flight.
     bool isAuto = false;
