@@ -56,6 +56,14 @@ TEST(Playtest, TheSameScriptGivesTheSameRepliesWhetherOrNotItDraws) {
     EXPECT_EQ(play("steer 0.1"), play("profile 0.1"));
 }
 
+TEST(Playtest, TheNextFrameSeesThePointerAlsoAfterSteering) {
+    Playtest game(GameSetup::Undisturbed());
+    game.StartRun();
+    game.Steer(0.5);
+    for (const char* line : {"down 270 700", "frame 0.01", "move 370 700", "frame 0.01"}) game.Do(line);
+    EXPECT_GT(game.State()["x"].Number(), 0.5);
+}
+
 TEST(Playtest, DrawsOnDemand) {
     const TemporaryFolder folder;
     Playtest game({.options = {"--size", "270x585"}});

@@ -3,6 +3,8 @@
 #include "run/avatar/RoleTail.h"
 #include "run/avatar/TailModel.h"
 #include "run/elements/Pickable.h"
+#include "run/elements/HoldPointItem.h"
+#include "run/elements/Tile.h"
 #include "run/level/TrackMetrics.h"
 #include "run/map/GameMap.h"
 #include "run/view/ThemeController.h"
@@ -62,6 +64,18 @@ TEST(Elements, AHoldsPointsScoreAsItsLandingDid) {
     game.SteerTo(30);
     EXPECT_EQ(game.State()["score"], 10 + 4);
     EXPECT_EQ(game.State()["combo"], 0);
+}
+
+TEST(Elements, AHoldsPointsSparkleInTheSecondThemeToo) {
+    TestTrack track;
+    track.Add(ElementId::Jump, 10).istheme = true;
+    RunGame game(track.Hold(15, 7).Finish(30));
+    game.StartRun();
+    game.SteerTo(18);
+    ASSERT_EQ(game.State()["theme"], 1);
+    const auto& points = game.ElementAt(15).node().Get<Tile>()->holdPointItems;
+    EXPECT_TRUE(points[0]->goModelEffect[0]->IsActive());
+    EXPECT_FALSE(points[1]->goModelEffect[0]->IsActive());
 }
 
 TEST(Elements, APickUpCountsAgainWhenItsSpriteArrivesAndPartnersJoinTheTail) {

@@ -1,5 +1,7 @@
 #include "run/avatar/Ball.h"
 
+#include <map>
+
 #include "platform/contacts/Collider.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
@@ -37,7 +39,8 @@ void Ball::ResetBall() {
     collideTileList.clear();
     jumpType = JumpType::Normal;
     jumpUtilInfo.reset();
-    currentInputType = InputType::Horizen;
+    ChangeInputType(InputType::Horizen);
+    ResetAnimFlag();
     ResetState();
     BaseBall::ResetBall();
 }
@@ -46,7 +49,8 @@ void Ball::ResetState() {
     node().SetLocalPosition(StartRoleLocalPos).SetRotation(FromEuler(Vec3(0)));
     Teleported();
     ChangeStateTo(BallState::Static);
-    ifDropDieStatic = false;
+    IfWinBeforeFinish = ifDropDieStatic = false;
+    ResetInputParam(bd_const::SlideSpeed);
     RoleMoveLimit = DefaultRoleMoveLimit;
     pos.reset();
     destination = StartRoleLocalPos.x;
@@ -82,21 +86,26 @@ void Ball::SteerTo(float x) {
     SetPositionY(GetPositionAngle({x, from.y, from.z}).first.y);
 }
 
-void Ball::UpdateRole() {
-    switch (CurrentState) {
-        case BallState::Land: ChangeStateTo(BallState::Move); [[fallthrough]];
-        case BallState::Move: return UpdateMove();
-        case BallState::JumpUp:
-        case BallState::JumpDown: return UpdateJump();
-        case BallState::DropDie: return UpdateDropDie();
-        case BallState::Finish: return Spin();
-        default: return;
-    }
+void Ball::ChangeStateTo(BallState state) {
+    using enum BallState;
+    static const std::map<BallState, Handler> updateStateList = {
+        {Move, &Ball::UpdateMove}, {JumpUp, &Ball::UpdateJump}, {JumpDown, &Ball::UpdateJump},
+        {Land, &Ball::UpdateLand}, {DropDie, &Ball::UpdateDropDie}, {Finish, &Ball::UpdateFinish},
+    };
+    CurrentState = state;
+    const auto handler = updateStateList.find(state);
+    currentUpdate = handler == updateStateList.end() ? &Ball::UpdateStatic : handler->second;
+}
+
+void Ball::UpdateLand() {
+    ChangeStateTo(BallState::Move);
+    UpdateMove();
 }
 
 void Ball::UpdateMove() {
     Spin();
     if (currentInputType != InputType::Horizen) return;
+    Turn();
     if (CurrentTile) return ResetPosY(CurrentTile->RealPosY());
 
     BaseGameController& controller = *BaseGameController::theCtrl;
@@ -105,6 +114,7 @@ void Ball::UpdateMove() {
 }
 
 void Ball::UpdateJump() {
+    Turn();
     if (Jumping() > 0.5f && IfJumpingUp()) {
         ChangeStateTo(BallState::JumpDown);
         if (jumpType == JumpType::Ship) RolePlayAnim(AnimType::JumpOnBoatDownState);
@@ -115,6 +125,11 @@ void Ball::UpdateJump() {
 void Ball::UpdateDropDie() {
     const Vec3 heading = (ifDropDieStatic ? Vec3(0) : node().Forward()) - node().Up();
     node().SetPosition(node().Position() + heading * (kDropSpeed * Time::Delta()));
+}
+
+void Ball::Turn() {
+    IfWinBeforeFinish || !Input::PointerHeld() ? ResetTurning(0) : MoveX(0);
+    UpdateForceMove();
 }
 
 void Ball::Spin() {
@@ -153,6 +168,7 @@ float Ball::Jumping() {
 void Ball::CallEndJump(float tileY, bool ifContinue) {
     if (!IfJumpingDown()) return;
     ResetPosY(tileY);
+    BeginCloseTrail();
     ChangeStateTo(BallState::Land);
     jumpUtilInfo.reset();
     if (ifContinue) return;

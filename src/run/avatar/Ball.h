@@ -12,6 +12,7 @@ namespace qv {
 class Ball : public BaseBall {
 public:
     static constexpr float DefaultRoleMoveLimit = 10;
+    static constexpr float MaxRotateEuler = 60;
 
     bool useCurve = false;  // `curve` reshapes the share of a jump.
     Curve curve;
@@ -22,7 +23,8 @@ public:
     void Initialize(Node& parent, Vec3 startLocalPos) override;
     void StartBall() override;
     void ResetBall() override;
-    void UpdateRole() override;
+    void ChangeStateTo(BallState state) override;
+    void UpdateRole() override { (this->*currentUpdate)(); }
     void StepBall() override { UpdateResetTileList(); }
 
     void CallBeginJump(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY, JumpType jType) override;
@@ -46,6 +48,7 @@ public:
     void ChangeToGlide();
     void ChangeToFloat();
     void ChangeToWin() { ChangeStateTo(BallState::Finish); }
+    void SetTurningX(float degree);
     void FlyMove(Vec2 deltaPos);
     void LerpToRailPath(float percent, float offset);
     float GetMoveXParam(float targetX) const;
@@ -64,7 +67,13 @@ public:
     void OnContactExit(Collider& other) override;
 
 private:
+    using Handler = void (Ball::*)();
+
     void ResetState();
+    // The handler of every state in which it waits for something else to move it.
+    void UpdateStatic() {}
+    void UpdateLand();
+    void UpdateFinish() { Spin(); }
     void UpdateMove();
     void UpdateJump();
     void UpdateDropDie();
@@ -73,9 +82,11 @@ private:
     void BeginDrop(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY);
     float Jumping();
     void ResetPosY(float tileY);
+    void Turn();
     void Spin();
     void TriggerRolePlayAnim(AnimType animType);
 
+    Handler currentUpdate = &Ball::UpdateStatic;
     Vec3 StartRoleLocalPos{0};
     JumpType jumpType = JumpType::Normal;
     std::vector<Ref<Tile>> collideTileList;  // The tiles underfoot, the latest first.

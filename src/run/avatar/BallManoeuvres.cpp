@@ -2,7 +2,6 @@
 #include "platform/graphics/particles/ParticleSystem.h"
 #include "run/avatar/Ball.h"
 #include "run/rig/Railway.h"
-#include "shell/tables/bd_const.h"
 
 namespace qv {
 
@@ -32,7 +31,8 @@ void Ball::BeginDrop(Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY) 
 void Ball::Dropping() {
     if (dropDistance == 0) return;
     const float share = glm::dot(dropBeginPos - node().Position(), dropDir) / dropDistance;
-    SetPositionY(dropBeginY - dropHeightY * share * share);
+    const float dropDeltaY = -dropHeightY * share * share;
+    SetPositionY(dropBeginY + dropDeltaY);
 }
 
 void Ball::TriggerRolePlayAnim(AnimType animType) {
@@ -66,6 +66,8 @@ void Ball::ChangeToFloat() {
     if (IfJumping()) RolePlayAnim(AnimType::FloatState);
 }
 
+void Ball::SetTurningX(float degree) { ResetTurning(std::clamp(degree, -MaxRotateEuler, MaxRotateEuler)); }
+
 void Ball::FlyMove(Vec2 deltaPos) {
     node().SetPosition(node().Position() + node().Up() * deltaPos.y + node().Right() * deltaPos.x);
 }
@@ -78,7 +80,7 @@ void Ball::LerpToRailPath(float percent, float offset) {
 }
 
 float Ball::GetMoveXParam(float targetX) const {
-    return targetX == 0 ? 0 : (targetX - node().Position().x) * bd_const::SlideSpeed;
+    return targetX == 0 ? 0 : (targetX - node().Position().x) * SlideSpeed;
 }
 
 void Ball::InfluencedByRole(float& deltaX, float posDeltaX) const {

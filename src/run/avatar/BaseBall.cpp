@@ -33,19 +33,20 @@ void BaseBall::ResetBall() {
 }
 
 void BaseBall::DestroyLocal() {
+    ReleaseLocal();
     node().Destroy();
     theBall = nullptr;
 }
 
-void BaseBall::SetPositionX(float x) {
-    const Vec3 local = node().LocalPosition();
-    node().SetLocalPosition({local.x + x - node().Position().x, local.y, local.z});
+void BaseBall::SetLocalCoordinate(int axis, float value) {
+    Vec3 local = node().LocalPosition();
+    local[axis] = value;
+    SetLocalPosition(local);
 }
 
-// Like the above it leaves the local depth alone, which a round trip through the world would wear away.
-void BaseBall::SetPositionY(float y) {
-    const Vec3 local = node().LocalPosition();
-    node().SetLocalPosition({local.x, local.y + y - node().Position().y, local.z});
+void BaseBall::ForceMoveTo(Vec3 position) {
+    SetPosition(position);
+    Teleported();
 }
 
 void BaseBall::Teleported() { node().Get<Collider>()->Teleported(); }
@@ -53,7 +54,7 @@ void BaseBall::Teleported() { node().Get<Collider>()->Teleported(); }
 float BaseBall::BallMoveOffset() const { return Railway::theRailway->GetRightOffset(node().Position()); }
 
 void BaseBall::PlayRoleState(std::string_view state) {
-    if (roleAnimator) roleAnimator->Play(state);
+    if (_roleAnimator) _roleAnimator->Play(state);
 }
 
 void BaseBall::Idle() { PlayRoleState("Idle"); }
@@ -66,8 +67,8 @@ void BaseBall::Move() {
 void BaseBall::End() { PlayRoleState("End"); }
 
 void BaseBall::Hold() {
-    if (!roleAnimator) return;
-    roleAnimator->SetFloat("Blend", left1 ? 1 : 0);
+    if (!_roleAnimator) return;
+    _roleAnimator->SetFloat("Blend", left1 ? 1 : 0);
     left1 = !left1;
     PlayRoleState("Hold");
 }

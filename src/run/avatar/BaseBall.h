@@ -54,7 +54,7 @@ public:
     // Wired by the template.
     Ref<Node> ballModelObj;             // Turned for the 2D view.
     Ref<Node> ballRoleObj;              // Spins forward.
-    Ref<Animator> roleAnimator;         // Optional. Its states are "Idle", "Jump", "Hold" (with "Blend") and "End".
+    Ref<Animator> _roleAnimator;         // Optional. Its states are "Idle", "Jump", "Hold" (with "Blend") and "End".
     Ref<RoleTail> roleTail;             // Optional.
     std::vector<Ref<Node>> allTail;     // Shown one by one as partners are collected.
     std::vector<Ref<AudioSource>> ass;  // Sound sources, used in turn.
@@ -68,6 +68,7 @@ public:
     InputType currentInputType = InputType::Horizen;
     bool IsInvincible = false;
     bool Is2D = false;
+    bool IfWinBeforeFinish = false;  // It no longer leans after the finger.
     bool isFinish = false;  // The finish line is behind it, and steering is over.
     Ref<Tile> LastTile;     // The last one it landed on.
     Ref<Tile> CurrentTile;  // The one it stands on.
@@ -79,7 +80,10 @@ public:
     bool IfDropping() const { return CurrentState == BallState::NormalDrop; }
     bool IfDie() const { return CurrentState == BallState::DropDie || CurrentState == BallState::CrashDie; }
 
-    void ChangeStateTo(BallState state) { CurrentState = state; }
+    virtual void ChangeStateTo(BallState state) = 0;
+    void ChangeInputType(InputType inputType) { currentInputType = inputType; }
+    // It is the player's own cat, whose landings are felt.
+    bool main() const { return theBall == this; }
 
     // Life
 
@@ -107,8 +111,16 @@ public:
 
     // Place
 
-    void SetPositionX(float x);
-    void SetPositionY(float y);
+    void SetPosition(Vec3 position) { node().SetPosition(position); }
+    void SetPositionX(float x) { Shift(0, x - node().Position().x); }
+    void SetPositionY(float y) { Shift(1, y - node().Position().y); }
+    void SetPositionZ(float z) { Shift(2, z - node().Position().z); }
+    void SetLocalPosition(Vec3 position) { node().SetLocalPosition(position); }
+    void SetLocalPositionX(float x) { SetLocalCoordinate(0, x); }
+    void SetLocalPositionY(float y) { SetLocalCoordinate(1, y); }
+    void SetLocalPositionZ(float z) { SetLocalCoordinate(2, z); }
+    // Puts it there without touching what lies between.
+    void ForceMoveTo(Vec3 position);
     // It was put somewhere else, and has not touched what lies between.
     void Teleported();
     float BallMoveOffset() const;
@@ -131,11 +143,24 @@ public:
     void PulseTail();
 
 protected:
-    // A hook for a model with more animations than the four above.
+    // Hooks for a model that does more than the cats do: further animations, a trail, leaning into a turn, being pushed.
     virtual void RolePlayAnim(AnimType /*animType*/) {}
+    virtual void ResetAnimFlag() {}
+    virtual void BeginCloseTrail() {}
+    virtual void MoveX(float /*targetX*/) {}
+    virtual void ResetTurning(float /*horizonDegree*/) {}
+    virtual void UpdateForceMove() {}
+    virtual void ReleaseLocal() {}
+
+    void ResetInputParam(float speed) { SlideSpeed = speed; }
     void SetInvincible(bool i, bool isInit);
 
+    float SlideSpeed = 4;
+
 private:
+    // Leaves the other local coordinates alone, which a round trip through the world would wear away.
+    void Shift(int axis, float distance) { SetLocalCoordinate(axis, node().LocalPosition()[axis] + distance); }
+    void SetLocalCoordinate(int axis, float value);
     void PlayRoleState(std::string_view state);
 
     std::size_t asIdx = 0;

@@ -11,14 +11,14 @@ float Remainder(float damping) { return std::pow(Clamp01(damping), Time::Delta()
 }  // namespace
 
 void DampedChain::OnLateFrame() {
-    for (std::size_t i = trail_.size(); i < links.size(); ++i) {
-        trail_.push_back({links[i].node->LocalPosition(), links[i].node->Position()});
+    for (std::size_t i = trail_.size(); i < allDampeds.size(); ++i) {
+        trail_.push_back({allDampeds[i].node->LocalPosition(), allDampeds[i].node->Position()});
     }
 
     const Vec3 head = node().Position();
     Trailing leader{Vec3(0), head};
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const Link& link = links[i];
+    for (std::size_t i = 0; i < allDampeds.size(); ++i) {
+        const Link& link = allDampeds[i];
         Trailing& trailing = trail_[i];
         const Vec3 wanted = leader.position + trailing.rest - leader.rest;
         trailing.position = {Lerp(Vec2(wanted), Vec2(trailing.position), Remainder(link.dampPosition)), wanted.z};

@@ -17,7 +17,7 @@ public:
         float dampRotation = 0;  // The same for turning towards the link before.
     };
 
-    std::vector<Link> links;
+    std::vector<Link> allDampeds;
 
     void OnEnable() override { trail_.clear(); }
     void OnLateFrame() override;

@@ -9,13 +9,18 @@ class JumpUtil {
 public:
     enum class JumpDirection { forward, backward };
 
-    JumpUtil(Vec3 begin, Vec3 end, Vec3 jumpNormal, float height, float beginY)
-        : beginPos(begin),
-          endPos(end),
-          jumpForward(jumpNormal),
-          maxHeight(height),
-          jumpBeginY(beginY),
-          jumpDistance(glm::dot(end - begin, jumpNormal)) {}
+    JumpUtil(Vec3 begin, Vec3 end, Vec3 jumpNormal, float height, float beginY) {
+        SetJumpInfo(begin, end, jumpNormal, height, beginY);
+    }
+
+    void SetJumpInfo(Vec3 begin, Vec3 end, Vec3 forward, float height, float beginY) {
+        beginPos = begin;
+        endPos = end;
+        jumpForward = forward;
+        maxHeight = height;
+        jumpBeginY = beginY;
+        jumpDistance = GetDeltaZ(end);
+    }
 
     Vec3 beginPos;
     Vec3 endPos;

@@ -8,8 +8,8 @@ namespace qv {
 void RoleTail::Init() {
     count = -1;
     SetSpacing(initSpacing);
-    rigBuilder->links.clear();
-    for (Node* anchor : allRoot) rigBuilder->links.push_back({anchor, weight, dampPosition, dampRotation});
+    rigBuilder->allDampeds.clear();
+    for (Node* anchor : allRoot) rigBuilder->allDampeds.push_back({anchor, weight, dampPosition, dampRotation});
     StopAllRoutines();
 }
 

@@ -11,16 +11,20 @@ void TailModel::SetExpression() {
 }
 
 void TailModel::TailAnimator(float animatorTime) {
-    tweener.Kill();
-    goModel->SetLocalScale(1);
+    EndPulse();
     tweener = Tween::Scale(*goModel, scale, animatorTime / 2).Eased(Ease::OutQuad).OnComplete([this, animatorTime] {
-        tweener = Tween::Scale(*goModel, 1, animatorTime / 2).Eased(Ease::OutQuad);
+        tweenerTwo = Tween::Scale(*goModel, 1, animatorTime / 2).Eased(Ease::OutQuad);
     });
 }
 
 void TailModel::ResetElement() {
-    tweener.Kill();
+    EndPulse();
     isShow = false;
+}
+
+void TailModel::EndPulse() {
+    tweener.Kill();
+    tweenerTwo.Kill();
     goModel->SetLocalScale(1);
 }
 

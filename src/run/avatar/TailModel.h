@@ -28,7 +28,10 @@ public:
     Vec3 GetStartVector() const;
 
 private:
-    Tween tweener;
+    void EndPulse();
+
+    Tween tweener;  // The two halves of a pulse.
+    Tween tweenerTwo;
 };
 
 }  // namespace qv

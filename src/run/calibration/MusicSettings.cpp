@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/services/Device.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "run/audio/MusicPlayer.h"
@@ -21,11 +22,21 @@ constexpr float kOutOfSight = 1.1f;
 // From 0 at the bottom of the scale to 1 at its top.
 void PlaceMarker(Node& marker, float height) { marker.SetAnchor({0.5f, height}); }
 
+// As the device writes numbers: every other language that the game knows has a decimal comma.
+std::string WithTwoDecimals(float number) {
+    std::string text = fmt::format("{:.2f}", number);
+    const SystemLanguage language = Device::Get().Language();
+    if (language != SystemLanguage::English && language != SystemLanguage::Other) std::ranges::replace(text, '.', ',');
+    return text;
+}
+
 }  // namespace
 
 void MusicSettings::OnCreate() { SetDelay(UserDelay()); }
 
 void MusicSettings::OnStart() {
+    MPlayer->Load(adjustmentTrack);
+    AdjustmentMusicLength = static_cast<float>(MPlayer->TotalSamples());
     StartRoutine(PlayAdjustment());
     AnchorsLine->SetActive(false);
     PlaceMarker(*MusicLine, kOutOfSight);
@@ -43,7 +54,7 @@ Routine MusicSettings::PlayAdjustment() {
 
 void MusicSettings::OnFixedStep() {
     if (!MPlayer->IsPlaying()) return PlaceMarker(*MusicLine, kOutOfSight);
-    const float height = Clamp01(1 - static_cast<float>(MPlayer->SamplePosition()) / MPlayer->TotalSamples());
+    const float height = Clamp01(1 - static_cast<float>(MPlayer->SamplePosition()) / AdjustmentMusicLength);
     PlaceMarker(*MusicLine, height);
     if (!std::exchange(snap, false)) return;
     AnchorsLine->SetActive(true);
@@ -61,7 +72,7 @@ void MusicSettings::Reduce() { SetDelay(CurDelayTime - kStep); }
 void MusicSettings::SetDelay(float delay) {
     // Whatever reads as zero is zero, so that steps through it land on it exactly.
     CurDelayTime = std::abs(delay) < kStep / 2 ? 0 : std::clamp(delay, -1.f, 1.f);
-    CurDelayText->text = fmt::format("{:.2f}", CurDelayTime);
+    CurDelayText->text = WithTwoDecimals(CurDelayTime);
     PlaceMarker(*CtrlNode, CurDelayTime * 0.5f + 0.5f);
 }
 

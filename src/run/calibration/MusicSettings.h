@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class AudioClip;
 class Button;
 class Label;
 class MusicPlayer;
@@ -15,7 +16,8 @@ class MusicPlayer;
 class MusicSettings : public Component, public PointerHandler {
 public:
     Ref<Label> CurDelayText;
-    Ref<MusicPlayer> MPlayer;  // Holds the test clip.
+    Ref<MusicPlayer> MPlayer;
+    std::shared_ptr<AudioClip> adjustmentTrack;  // The test clip.
     Ref<Node> MusicLine;
     Ref<Node> AnchorsLine;  // Where the player tapped.
     Ref<Node> CtrlNode;     // The delay.
@@ -39,6 +41,7 @@ private:
     Routine PlayAdjustment();
     void SetDelay(float delay);
 
+    float AdjustmentMusicLength = 0;  // In samples.
     bool snap = false;  // A tap is waiting to be marked.
 };
 

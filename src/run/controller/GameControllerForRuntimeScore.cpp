@@ -83,7 +83,7 @@ void GameControllerForRuntime::ReduceHP() {
     if (hp <= 0) return;
 
     const Node* flash = mainBall->node().Find("Hit/Animation");
-    if (auto* animator = flash ? flash->Get<Animator>() : nullptr) animator->Play(fmt::format("Hit_{}", ThemeIdx));
+    if (auto* animator = flash ? flash->Get<Animator>() : nullptr) animator->Play(fmt::format("Hit_{0}", ThemeIdx));
     mainBall->ShowHideInvincible(true);
     Hud().ShowInvincibleTime(bd_const::InvincibleTime);
 }

@@ -6,7 +6,8 @@
 
 namespace qv {
 
-// A flat mirror. Just before its node is drawn, it draws the mirrored world into its material's "_ReflectTex".
+// A flat mirror. Just before its node is drawn, it draws the mirrored world into its material's "_ReflectTex",
+// which the shader "mirror" shows.
 class Reflect : public Component {
 public:
     // The layer "Water", which mirrors do not show. A mirror belongs on it.

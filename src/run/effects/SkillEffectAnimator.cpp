@@ -8,8 +8,9 @@
 namespace qv {
 
 void SkillEffectAnimator::Create(Vec3 pos, int, int index, int goldTYpe, int pickable) {
+    const Node& endTran = *UIRoot().GetInternalUIController()->skillBg;
     const Vec3 start = node().ToLocal({Camera::Main()->WorldToCanvas(pos), 0});
-    const Vec3 end = node().ToLocal(UIRoot().GetInternalUIController()->skillBg->Position());
+    const Vec3 end = node().ToLocal(endTran.Position());
     Create().Show({Vec2(start), Vec2(end), index, goldTYpe, pickable});
 }
 

@@ -31,6 +31,8 @@ void BaseElement::PreInitialize(const ElementData& data) {
 }
 
 void BaseElement::Initialize() {
+    SetCollider();
+    startX = node().Position().x + mstartPos.x;
     ResetAfter();
     cacheX = node().Position().x;
     Renew();
@@ -59,9 +61,11 @@ void BaseElement::SetDepth(float depth) { node().SetPosition({Vec2(node().Positi
 
 bool BaseElement::IsPerfect(float posX) const { return std::abs(node().Position().x - posX) <= perfectRange; }
 
-bool BaseElement::GetCollider() const { return node().Get<Collider>()->IsEnabled(); }
+void BaseElement::SetCollider() { colliders = node().Get<Collider>(); }
 
-void BaseElement::SetColliderEnabled(bool enabled) { node().Get<Collider>()->SetEnabled(enabled); }
+bool BaseElement::GetCollider() const { return colliders->IsEnabled(); }
+
+void BaseElement::SetColliderEnabled(bool enabled) { colliders->SetEnabled(enabled); }
 
 void BaseElement::InitAnimator() {
     popIn_.Kill();
@@ -88,11 +92,14 @@ void BaseElement::HideEffects() {
 }
 
 void BaseElement::Judge(bool isPerfect) {
+    isPerfect ? ShowEffect() : ShowGreatEffect();
+    Score(isPerfect);
+}
+
+void BaseElement::Score(bool isPerfect) {
     if (isPerfect) {
-        ShowEffect();
         Controller().Perfect(true);
     } else {
-        ShowGreatEffect();
         Controller().Great(true);
     }
 }

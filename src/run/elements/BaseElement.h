@@ -63,6 +63,8 @@ public:
     void InitAnimator();
     void StartAnimator();
     void EndAnimator();
+    // True as soon as it has begun to.
+    bool IsAnimatorOver() const { return !isPlayAnimator; }
 
     // Movement
 
@@ -93,10 +95,12 @@ public:
 protected:
     static GameControllerForRuntime& Controller();
 
+    void SetCollider();
     void SetColliderEnabled(bool enabled);
     void HideEffects();
     // Scores a landing and shows its effect.
     void Judge(bool isPerfect);
+    static void Score(bool isPerfect);
     // The scenery's pulse on the beat.
     void PortalAnimator();
 
@@ -104,14 +108,19 @@ private:
     void Renew();
     Animator* ThemeAnimator() const;
 
+    Ref<Collider> colliders;  // Its own one, which is off once it has been used.
+
     Tween popIn_;
     bool isPlayAnimator = true;  // It has not begun to pop in.
     float animatorTime = 0;
 
     bool update = false;
     float cacheX = 0;
-    Vec3 home_{0};       // Where a slide ends, and where a swing or a carry sets out.
-    Vec3 mstartMove{0};  // Where a slide sets out.
+    Vec3 mstartMove{0};  // A slide runs from here,
+    Vec3 mendMove{0};  // to here.
+    float startX = 0;  // Its first pass set out from here, and so do the others.
+    Vec3 mfstartMove{0};  // Where a carry sets out.
+    Vec3 msStartPos{0};  // Where a swing comes to rest.
 };
 
 }  // namespace qv

@@ -14,13 +14,13 @@ constexpr float kSwingPerUnit = 0.25f;
 
 void BaseElement::UpdateElement(float dis) {
     if (updateType == ElementUpdateType::Move && update) {
-        node().SetPosition(Lerp(mstartMove, home_, GetPercent(dis)));
+        node().SetPosition(Lerp(mstartMove, mendMove, GetPercent(dis)));
     } else if (updateType == ElementUpdateType::MoveCycle && update && dis > 0) {
         GetMoveCycle(msLeft ? -dis : dis, -kSwingLimit, kSwingLimit);
     } else if (updateType == ElementUpdateType::MoveForwardWithBall && dis <= 0) {
         const BaseBall* ball = Controller().mainBall;
         if (!ball || ball->LastTile != this) return;
-        node().SetPosition({ball->node().Position().x, node().Position().y, home_.z + std::min(mfendPos, -dis)});
+        node().SetPosition({ball->node().Position().x, node().Position().y, mfstartMove.z + std::min(mfendPos, -dis)});
     }
 }
 
@@ -31,23 +31,23 @@ float BaseElement::GetPercent(float dis) const {
 
 void BaseElement::GetMoveCycle(float distence, float min, float max) {
     const float width = max - min;
-    const float travel = glm::mod(distence * kSwingPerUnit + home_.x - min, 2 * width);
+    const float travel = glm::mod(distence * kSwingPerUnit + msStartPos.x - min, 2 * width);
     SetX(max - std::abs(width - travel));
 }
 
 Vec3 BaseElement::Position() const {
-    return updateType == ElementUpdateType::MoveForwardWithBall ? home_ : node().Position();
+    return updateType == ElementUpdateType::MoveForwardWithBall ? mfstartMove : node().Position();
 }
 
 void BaseElement::ResetAfter() {
-    home_ = node().Position();
+    mendMove = mfstartMove = msStartPos = node().Position();
     if (updateType != ElementUpdateType::Move) return;
-    mstartMove = home_ + mstartPos;
+    mstartMove = {startX, mendMove.y + mstartPos.y, mendMove.z + mstartPos.z};
     node().SetPosition(mstartMove);
 }
 
 void BaseElement::OnRevive() {
-    if (updateType == ElementUpdateType::MoveForwardWithBall) node().SetPosition(home_);
+    if (updateType == ElementUpdateType::MoveForwardWithBall) node().SetPosition(mfstartMove);
 }
 
 void BaseElement::OnDrawGizmos(Gizmos& gizmos) const {

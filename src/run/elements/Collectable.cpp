@@ -30,7 +30,7 @@ void Collectable::CarryEffects(const std::vector<Ref<Node>>& effects) {
 }
 
 void Collectable::OnFrame() {
-    if (carried_.empty()) return Sleep(Phase::Frame);
+    if (!isMove()) return Sleep(Phase::Frame);
     const float depth = Railway::theRailway->Depth();
     if (depth - Depth() > kCarryDistance) return DropEffects();
     for (Node* effect : carried_) {

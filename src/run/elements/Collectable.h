@@ -19,6 +19,8 @@ protected:
 private:
     void DropEffects();
 
+    bool isMove() const { return !carried_.empty(); }
+
     std::vector<Ref<Node>> carried_;
     Vec3 startVector{0};
 };

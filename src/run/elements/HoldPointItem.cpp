@@ -7,12 +7,15 @@ namespace qv {
 
 void HoldPointItem::Init(Tile& bar) {
     hold = bar;
+    SetCollider();
     ResetElement();
 }
 
 void HoldPointItem::TriggerEnter(BaseBall& ball) {
     SetColliderEnabled(false);
-    Judge(hold->isPerfect);
+    // Its effects are not kept by theme: all of them go off.
+    SetActive(hold->isPerfect ? goModelEffect : goModelGreatEffect, true);
+    Score(hold->isPerfect);
     SetActive(goPoints, false);
     ball.PulseTail();
 }

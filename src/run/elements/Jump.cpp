@@ -1,5 +1,6 @@
 #include "run/elements/Jump.h"
 
+#include "platform/motion/Animator.h"
 #include "run/avatar/BaseBall.h"
 #include "run/controller/GameControllerForRuntime.h"
 #include "run/editor/Gizmos.h"
@@ -12,6 +13,11 @@ void Jump::PreInitialize(const ElementData& data) {
     Tile::PreInitialize(data);
     jumpHeightMax = kHeightMax;
     JumpDistance = initJumpDistance = data.jumpDistance;
+}
+
+void Jump::Initialize() {
+    Tile::Initialize();
+    jumpAnimator = node().Get<Animator>();
 }
 
 void Jump::Init(const BaseElement& owner) {
@@ -61,8 +67,12 @@ void Jump::Launch(BaseBall& ball) {
     const Vec3 here = node().Position();
     const Vec3 forward = ball.node().Forward();
     ball.CallBeginJump(here, here + forward * JumpDistance, forward, JumpHeight(), BaseBall::JumpType::Super);
-    Controller().Vibrate();
+    if (ball.main()) Controller().Vibrate();
     ball.PlayAudio(BaseBall::AudioType::Jump);
+}
+
+void Jump::PlayOwnState(std::string_view state, float normalizedTime) {
+    if (jumpAnimator) jumpAnimator->Play(state, normalizedTime);
 }
 
 void Jump::JumpDeath() {

@@ -18,6 +18,7 @@ public:
     float JumpHeight() const { return std::min(jumpHeightMax, JumpDistance * JumpHeightParam); }
 
     void PreInitialize(const ElementData& data) override;
+    void Initialize() override;
     void TriggerEnter(BaseBall& ball) override;
     void ResetElement() override;
     void OnDrawGizmos(Gizmos& gizmos) const override;
@@ -35,6 +36,9 @@ private:
     void UIChange(float x);
     void PortalMethod();
     void Launch(BaseBall& ball);
+    void PlayOwnState(std::string_view state, float normalizedTime = 0);
+
+    Ref<Animator> jumpAnimator;
 };
 
 }  // namespace qv

@@ -8,8 +8,9 @@
 namespace qv {
 
 void Partner::Init(const Template& go) {
-    if (tailModel) tailModel->node().Destroy();
-    tailModel = Instantiate<TailModel>(go, goModelParent);
+    if (goPartnerModel) goPartnerModel->Destroy();
+    goPartnerModel = Instantiate(go, goModelParent);
+    tailModel = goPartnerModel->Get<TailModel>();
     tailModel->Hide();
     ShowHide(true);
 }

@@ -21,6 +21,7 @@ public:
     void ResetElement() override;
 
 private:
+    Ref<Node> goPartnerModel;
     Ref<TailModel> tailModel;
 };
 

@@ -36,6 +36,7 @@ void Pickable::SetBreak() {
 
 void Pickable::ClearBreakData() {
     startBreak = endBreak = nullptr;
+    startFlowerGroup.clear();
     endFlowerGroup.clear();
 }
 
@@ -56,6 +57,7 @@ void Pickable::UpdateBreakData() {
 
     const auto before = std::ranges::find_if(std::reverse_iterator(self), line.rend(), &Pickable::isBreak);
     if (before != line.rend()) startBreak = *before;
+    startFlowerGroup.assign(std::reverse_iterator(self), before);
     const auto after = std::ranges::find_if(self + 1, line.end(), &Pickable::isBreak);
     if (after != line.end()) endBreak = *after;
     endFlowerGroup.assign(self + 1, after);

@@ -16,9 +16,9 @@ constexpr float kWideTileWidth = 4;
 constexpr float kWideTileHeight = 100;
 
 // The parent of a bar's markers turns their heights into depths.
-void PlaceMarker(const Node& bar, const std::string& name, float height) {
-    for (const std::string theme : {"Hold1", "Hold2"}) {
-        Node& marker = *Ref<Node>(bar.Find(theme + "/Hold/Dummy002/" + name));
+void PlaceMarkers(const Node& bar, std::initializer_list<std::string_view> paths, float height) {
+    for (const std::string_view path : paths) {
+        Node& marker = *Ref<Node>(bar.Find(path));
         marker.SetLocalPosition({marker.LocalPosition().x, height, marker.LocalPosition().z});
     }
 }
@@ -31,8 +31,8 @@ void Tile::PreInitialize(const ElementData& data) {
 }
 
 void Tile::LayHold(const ElementData& data) {
-    PlaceMarker(node(), "Start", data.se.x);
-    PlaceMarker(node(), "End", data.se.y);
+    PlaceMarkers(node(), {"Hold1/Hold/Dummy002/Start", "Hold2/Hold/Dummy002/Start"}, data.se.x);
+    PlaceMarkers(node(), {"Hold1/Hold/Dummy002/End", "Hold2/Hold/Dummy002/End"}, data.se.y);
     auto& box = *node().Get<BoxCollider>();
     box.SetCenter({Vec2(box.Center()), -0.5f * data.se.y});
     box.SetSize({Vec2(box.Size()), 1 - data.se.y});
@@ -40,6 +40,7 @@ void Tile::LayHold(const ElementData& data) {
     SetEndJump(data.jumpDistance);
     holdEndJump->jumpHeightMax = Jump::kHeightMax;
     holdEndJump->Init(*this);
+    holdAnimator = node().Get<Animator>();
 
     for (const float depth : data.holdPointList) {
         auto& point = Instantiate<HoldPointItem>(goHoldPoint, &node());
@@ -66,6 +67,7 @@ void Tile::TriggerEnter(BaseBall& ball) {
     if (!Controller().Playing) return;
     // Swaying over its edge and back is no new landing.
     if (ball.IsCarriedBy(*this) && !ball.IfJumpingDown()) return;
+    baseBall = ball;
     OnCollideBall(ball);
     ThemeChange();
     SetUpdatePos(true);
@@ -86,7 +88,9 @@ void Tile::OnCollideBall(BaseBall& ball) {
     if (cubeType == CubeType::Follow) Controller().UpdateFollows(*this);
 }
 
-void Tile::TriggerExit(BaseBall& ball) { ball.OnTileExit(*this); }
+void Tile::TriggerExit(BaseBall& ball) { OnExitBall(ball); }
+
+void Tile::OnExitBall(BaseBall& ball) { ball.OnTileExit(*this); }
 
 void Tile::ResetElement() {
     if (cubeType == CubeType::Hold) ResetHold();
@@ -101,7 +105,7 @@ void Tile::ResetHold() {
     MoveFollowMarkers(Depth());
     SetActive(goHoldLight, false);
     holdEndJump->Rearm();
-    PlayOwnState("Normal");
+    PlayHoldState("Normal");
 }
 
 float Tile::TileWidth() const { return Sp ? kWideTileWidth : DefaultBorderSize + RecycleWidthTolerance; }
@@ -124,12 +128,12 @@ void Tile::HoldPointThemeChange() {
 void Tile::Revive() {
     MoveFollowMarkers(Depth());
     SetUpdatePos(true);
-    PlayOwnState("Normal");
+    PlayHoldState("Normal");
 }
 
 void Tile::Death() {
     isDeath = true;
-    PlayOwnState("Normal");
+    PlayHoldState("Normal");
 }
 
 void Tile::SetUpdatePos(bool isOn) {
@@ -138,13 +142,13 @@ void Tile::SetUpdatePos(bool isOn) {
 }
 
 void Tile::OnFrame() {
-    if (!isUpdatePos) return Sleep(Phase::Frame);
-    const float ballDepth = BaseBall::BallPosition().z;
+    if (!isUpdatePos || !baseBall) return Sleep(Phase::Frame);
+    const float ballDepth = baseBall->node().Position().z;
     const float endDepth = endTran->Position().z;
     MoveFollowMarkers(std::min(ballDepth, endDepth));
     if (ballDepth < endDepth) return;
     isUpdatePos = false;
-    PlayOwnState("End");
+    PlayHoldState("End");
 }
 
 void Tile::MoveFollowMarkers(float depth) {
@@ -153,8 +157,8 @@ void Tile::MoveFollowMarkers(float depth) {
     for (Node* marker : follow) marker->SetLocalPosition({0, height, 0});
 }
 
-void Tile::PlayOwnState(std::string_view state, float normalizedTime) {
-    if (auto* animator = node().Get<Animator>()) animator->Play(state, normalizedTime);
+void Tile::PlayHoldState(std::string_view state) {
+    if (holdAnimator) holdAnimator->Play(state);
 }
 
 void Tile::OnDrawGizmos(Gizmos& gizmos) const {

@@ -58,17 +58,17 @@ public:
     void Death();
     void OnFrame() override;
 
-protected:
-    // On the animator of the element's own node, if it has one.
-    void PlayOwnState(std::string_view state, float normalizedTime = 0);
-
 private:
     void OnCollideBall(BaseBall& ball);
+    void OnExitBall(BaseBall& ball);
     void LayHold(const ElementData& data);
     void ResetHold();
     void MoveFollowMarkers(float depth);
     void SetUpdatePos(bool isOn);
+    void PlayHoldState(std::string_view state);
 
+    Ref<Animator> holdAnimator;
+    Ref<BaseBall> baseBall;  // The cat that landed on it.
     bool isUpdatePos = false;  // The markers are going along with the cat.
 };
 

@@ -74,7 +74,8 @@ void InputController::HorizonInputUpdate() {
 void InputController::Steer(float x) {
     InputDeltaMovement = std::abs(x - lastPosition.Average());
     if (InputDeltaMovement >= InputMargin) {
-        const float step = NormalizeSpeed * screenWidth / 10 * Time::Delta();
+        const float offsetNormalize = NormalizeSpeed * screenWidth / 10;
+        const float step = offsetNormalize * Time::Delta();
         inputOffset -= std::abs(inputOffset) <= OffsetMargin ? inputOffset : std::clamp(inputOffset, -step, step);
     }
     lastPosition.Add(x);
@@ -85,15 +86,15 @@ void InputController::Steer(float x) {
 }
 
 void InputController::FreeInputUpdate() {
-    const Vec2 position = InputPosition();
+    const Vec2 freeCurPos = InputPosition();
     if (Input::PointerWentDown()) {
-        freeLastPosX.Reset(position.x);
-        freeLastPosY.Reset(position.y);
+        freeLastPosX.Reset(freeCurPos.x);
+        freeLastPosY.Reset(freeCurPos.y);
     }
     if (Input::PointerHeld()) {
-        FreeOffset = position - Vec2(freeLastPosX.Average(), freeLastPosY.Average());
-        freeLastPosX.Add(position.x);
-        freeLastPosY.Add(position.y);
+        FreeOffset = freeCurPos - Vec2(freeLastPosX.Average(), freeLastPosY.Average());
+        freeLastPosX.Add(freeCurPos.x);
+        freeLastPosY.Add(freeCurPos.y);
     }
     if (Input::PointerWentUp()) {
         freeLastPosX.Clear();

@@ -53,7 +53,8 @@ void GameMap::Initialize() {
     SortByDepth(bases);
     for (BaseElement* element : bases) Group(*element);
     SortByDepth(allAuto);
-    MaxLength = goFinish->Depth();
+    goFlowerFinish = node().Find("Finish");
+    MaxLength = GetFlowerFinishVec().z;
     UpdateMap(0);
     SetPortal();
 }
@@ -104,7 +105,7 @@ float GameMap::GetDistence() const { return MaxLength - BaseGameController::theC
 
 float GameMap::PassLength() const { return GetDistence() + Finish::kGap; }
 
-Vec3 GameMap::GetFlowerFinishVec() const { return goFinish->node().Position(); }
+Vec3 GameMap::GetFlowerFinishVec() const { return goFlowerFinish->Position(); }
 
 void GameMap::ForEachBetween(const ElementList& list, float from, float to,
                              const std::function<void(BaseElement&)>& visit) const {
@@ -149,6 +150,7 @@ void GameMap::Recycle(float ball) {
     if (++ResetIndex < bases.size()) return;
     ResetIndex = 0;
     ++ifiniteCount;
+    BaseGameController::theCtrl->RefreshUserDelayLength();
 }
 
 void GameMap::ResetIfiniteMode(bool ifinite) {

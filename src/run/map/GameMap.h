@@ -37,6 +37,7 @@ public:
     std::vector<Ref<Portal>> all3DPortal;  // The portals out of the 3D view.
     Ref<Jump> startElement;
     Ref<Finish> goFinish;
+    Ref<Node> goFlowerFinish;  // The child named "Finish", at which a pass ends.
 
     // Makes the elements, and then sorts them into the lists.
     void PreInitialize(const MapData& data);

@@ -8,9 +8,11 @@ MoveData::MoveData(float vBegin, float vTarget, Vec3 pBegin, Vec3 pTarget, Vec3 
 }
 
 void MoveData::InitializeData() {
+    VbeginSqr = Vbegin * Vbegin;
+    VtargetSqr = Vtarget * Vtarget;
     distance = glm::dot(Ptarget - Pbegin, ForwardDir);
     if (distance == 0) return;
-    Acceleration = (Vtarget * Vtarget - Vbegin * Vbegin) * 0.5f / distance;
+    Acceleration = (VtargetSqr - VbeginSqr) * 0.5f / distance;
     accelerateTime = distance * 2 / (Vbegin + Vtarget);
 }
 
@@ -23,7 +25,7 @@ bool MoveData::GetNextPos(Vec3 currentPos, float deltaTime, Vec3& nextPos) {
         return false;
     }
 
-    const float speed = std::sqrt(2 * Acceleration * covered + Vbegin * Vbegin);
+    const float speed = std::sqrt(2 * Acceleration * covered + VbeginSqr);
     const float time = (speed - Vbegin) / Acceleration + deltaTime;
     if (time < accelerateTime) {
         nextPos = Pbegin + ForwardDir * (Vbegin * time + 0.5f * Acceleration * time * time);

@@ -17,6 +17,8 @@ public:
     float distance = 0;
     float Acceleration = 0;
     float accelerateTime = 0;
+    float VbeginSqr = 0;
+    float VtargetSqr = 0;
 
     void ReverseDir() { ForwardDir = -ForwardDir; }
     // True while the speed is still changing.

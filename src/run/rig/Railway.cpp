@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <map>
 
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -61,8 +62,10 @@ bool Railway::ChangeMoveDirTo() {
     return true;
 }
 
-void Railway::UpdateRailway() {
-    if (CurrentState == RailwayState::Move) UpdateMove();
+void Railway::ChangeStateTo(RailwayState state) {
+    static const std::map<RailwayState, Handler> moveForwardList = {{RailwayState::Static, &Railway::UpdateStatic}, {RailwayState::Move, &Railway::UpdateMove}};
+    CurrentState = state;
+    currentUpdate = moveForwardList.at(state);
 }
 
 void Railway::UpdateMove() {

@@ -32,7 +32,7 @@ public:
     void ResetRailway();
     void StartRailway() { ChangeStateTo(RailwayState::Move); }
     void StopRailway() { ChangeStateTo(RailwayState::Static); }
-    void UpdateRailway();
+    void UpdateRailway() { (this->*currentUpdate)(); }
     // Takes up a change of `SpeedForward`.
     void Refresh();
     // Changes the speed as though that had happened exactly at the depth, which a frame never hits.
@@ -54,11 +54,15 @@ public:
     void OnStart() override;
 
 private:
-    void ChangeStateTo(RailwayState state) { CurrentState = state; }
+    using Handler = void (Railway::*)();
+
+    void ChangeStateTo(RailwayState state);
     // The rig only ever turns forwards. True if it had to.
     bool ChangeMoveDirTo();
+    void UpdateStatic() {}
     void UpdateMove();
 
+    Handler currentUpdate = &Railway::UpdateStatic;
     std::optional<RailwayMover> MoveController;
     Vec3 StartRailwayPos{0};
 };

@@ -66,7 +66,7 @@ void AddModel(Ball& ball, const CatLook& look) {
 
     Node& figure = ball.ballRoleObj->AddChild("Ball01");
     AddShadow(figure);
-    ball.roleAnimator = AddCatModel(figure, look.name, ball.goRenderer);
+    ball._roleAnimator = AddCatModel(figure, look.name, ball.goRenderer);
     AddBurst(figure, "Effect", ParticleSprite::Star, kit::kGold);
 }
 
@@ -125,7 +125,7 @@ RoleTail& AddTail(Node& avatar) {
     tail.dampRotation = 0.8f;
     for (int i = 0; i < kTailLength; ++i) {
         tail.allRoot.push_back(node.AddChild("Anchor"));
-        tail.rigBuilder->links.push_back({tail.allRoot.back()});
+        tail.rigBuilder->allDampeds.push_back({tail.allRoot.back()});
     }
     return tail;
 }

@@ -1,5 +1,6 @@
 #include "templates/screens/Calibration.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Clip.h"
 #include "run/audio/MusicPlayer.h"
@@ -77,7 +78,9 @@ void BuildMusicSettings(Node& root) {
     auto& screen = root.Add<MusicSettings>();
     kit::Page(root);
     screen.backButton = kit::PageHeader(root, Text::CalibrationTitle, "backButton");
-    screen.MPlayer = root.Add<MusicPlayer>(kit::Sound(root, "Adjustment", "adjustment"));
+    AudioSource& clicks = kit::Sound(root, "Adjustment", "adjustment");
+    screen.MPlayer = root.Add<MusicPlayer>(clicks);
+    screen.adjustmentTrack = clicks.clip();
 
     AddStep(root, "1", Text::CalibrationStepTap, kit::kPink, 630);
     AddStep(root, "2", Text::CalibrationStepMove, kit::kCyan, 470);

@@ -9,6 +9,7 @@
 #include "platform/graphics/camera/Camera.h"
 #include "platform/graphics/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
+#include "run/editor/Reflect.h"
 #include "support/Frames.h"
 
 namespace qv {
@@ -128,6 +129,24 @@ TEST_F(RendererTest, ATargetTextureIsUprightAndClearAroundItsModel) {
     EXPECT_TRUE(Shows(1, 1, kRed));
     EXPECT_TRUE(Shows(1, -1, kBlue));
     EXPECT_TRUE(Shows(-1, 1, kBlue));
+}
+
+TEST_F(RendererTest, AMirrorShowsWhatStandsAboveItAndHidesWhatLiesBelow) {
+    Square({1, 0, 0}, Material::Unlit(kRed), 1);
+    Square({-1, -3, 0}, Material::Unlit(kGreen), 1);
+    Node& pond = world.AddChild("Pond").SetPosition({0, -1, 0});
+    Node& water = AddMesh(pond, "Water", Mesh::Quad(), Material::Make("mirror")).node();
+    water.SetLocalEuler({90, 0, 0}).SetLocalScale(40).layer = Reflect::kWaterLayer;
+    water.Get<MeshRenderer>()->material->SetColor("Color", kBlue);
+    water.Add<Reflect>().m_panel = pond;
+    Draw();
+    RunFrames(2);
+    Draw();
+
+    EXPECT_TRUE(Shows(1, 0, kRed));
+    EXPECT_TRUE(Shows(1, -2, kRed));
+    EXPECT_TRUE(Shows(-1, -2, kBlue));
+    EXPECT_TRUE(Shows(-1, -3, kBlue));
 }
 
 TEST_F(RendererTest, TallWindowsKeepTheViewsWidthAndWideOnesGetSideBars) {

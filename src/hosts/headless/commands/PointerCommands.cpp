@@ -25,22 +25,25 @@ Vec2 FindTapPoint(const std::string& path) {
     throw CommandError(fmt::format("{} would take the press on {}", taker ? tree.PathOf(*taker) : "nothing", path));
 }
 
-void Tap(CommandCall& call) {
-    const Vec2 point = FindTapPoint(call.arguments.Rest("a path"));
-    if (Input::PointerHeld()) {  // A finger must lift before it can tap.
+// A finger that is still down, as `steer` leaves it, lifts first. That takes no time, so the next frame sees the press.
+void Press(HeadlessHost& host, Vec2 point) {
+    if (Input::PointerHeld()) {
         Input::PushPointerUp();
-        call.host.RunFrame();
+        host.RunFrame(0);
     }
     Input::PushPointerDown(point);
+}
+
+void Tap(CommandCall& call) {
+    const Vec2 point = FindTapPoint(call.arguments.Rest("a path"));
+    Press(call.host, point);
     call.host.RunFrame();
     Input::PushPointerUp();
     call.host.RunFrame();
 }
 
 void Down(CommandCall& call) {
-    const Vec2 point = ReadPoint(call.arguments);
-    if (Input::PointerHeld()) Input::PushPointerUp();  // As `steer` leaves it.
-    Input::PushPointerDown(point);
+    Press(call.host, ReadPoint(call.arguments));
 }
 
 void Up(CommandCall& call) {
