@@ -2,8 +2,8 @@
 
 #include "run/avatar/RoleTail.h"
 #include "run/avatar/TailModel.h"
-#include "run/elements/Pickable.h"
 #include "run/elements/HoldPointItem.h"
+#include "run/elements/Pickable.h"
 #include "run/elements/Tile.h"
 #include "run/level/TrackMetrics.h"
 #include "run/map/GameMap.h"

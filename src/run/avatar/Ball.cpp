@@ -89,7 +89,7 @@ void Ball::SteerTo(float x) {
 void Ball::ChangeStateTo(BallState state) {
     using enum BallState;
     static const std::map<BallState, Handler> updateStateList = {
-        {Move, &Ball::UpdateMove}, {JumpUp, &Ball::UpdateJump}, {JumpDown, &Ball::UpdateJump},
+        {Move, &Ball::UpdateMove}, {JumpUp, &Ball::UpdateJump},     {JumpDown, &Ball::UpdateJump},
         {Land, &Ball::UpdateLand}, {DropDie, &Ball::UpdateDropDie}, {Finish, &Ball::UpdateFinish},
     };
     CurrentState = state;

@@ -54,7 +54,7 @@ public:
     // Wired by the template.
     Ref<Node> ballModelObj;             // Turned for the 2D view.
     Ref<Node> ballRoleObj;              // Spins forward.
-    Ref<Animator> _roleAnimator;         // Optional. Its states are "Idle", "Jump", "Hold" (with "Blend") and "End".
+    Ref<Animator> _roleAnimator;        // Optional. Its states are "Idle", "Jump", "Hold" (with "Blend") and "End".
     Ref<RoleTail> roleTail;             // Optional.
     std::vector<Ref<Node>> allTail;     // Shown one by one as partners are collected.
     std::vector<Ref<AudioSource>> ass;  // Sound sources, used in turn.
@@ -69,9 +69,9 @@ public:
     bool IsInvincible = false;
     bool Is2D = false;
     bool IfWinBeforeFinish = false;  // It no longer leans after the finger.
-    bool isFinish = false;  // The finish line is behind it, and steering is over.
-    Ref<Tile> LastTile;     // The last one it landed on.
-    Ref<Tile> CurrentTile;  // The one it stands on.
+    bool isFinish = false;           // The finish line is behind it, and steering is over.
+    Ref<Tile> LastTile;              // The last one it landed on.
+    Ref<Tile> CurrentTile;           // The one it stands on.
     std::optional<JumpUtil> jumpUtilInfo;
 
     bool IfJumpingUp() const { return CurrentState == BallState::JumpUp; }
@@ -143,7 +143,8 @@ public:
     void PulseTail();
 
 protected:
-    // Hooks for a model that does more than the cats do: further animations, a trail, leaning into a turn, being pushed.
+    // Hooks for a model that does more than the cats do: further animations, a trail, leaning into a turn, being
+    // pushed.
     virtual void RolePlayAnim(AnimType /*animType*/) {}
     virtual void ResetAnimFlag() {}
     virtual void BeginCloseTrail() {}

@@ -42,7 +42,7 @@ private:
     void SetDelay(float delay);
 
     float AdjustmentMusicLength = 0;  // In samples.
-    bool snap = false;  // A tap is waiting to be marked.
+    bool snap = false;                // A tap is waiting to be marked.
 };
 
 }  // namespace qv

@@ -116,11 +116,11 @@ private:
 
     bool update = false;
     float cacheX = 0;
-    Vec3 mstartMove{0};  // A slide runs from here,
-    Vec3 mendMove{0};  // to here.
-    float startX = 0;  // Its first pass set out from here, and so do the others.
+    Vec3 mstartMove{0};   // A slide runs from here,
+    Vec3 mendMove{0};     // to here.
+    float startX = 0;     // Its first pass set out from here, and so do the others.
     Vec3 mfstartMove{0};  // Where a carry sets out.
-    Vec3 msStartPos{0};  // Where a swing comes to rest.
+    Vec3 msStartPos{0};   // Where a swing comes to rest.
 };
 
 }  // namespace qv

@@ -39,7 +39,7 @@ private:
     Ref<Pickable> startBreak;
     Ref<Pickable> endBreak;
     std::vector<Ref<Pickable>> startFlowerGroup;  // The members back to `startBreak`.
-    std::vector<Ref<Pickable>> endFlowerGroup;  // The members up to `endBreak`.
+    std::vector<Ref<Pickable>> endFlowerGroup;    // The members up to `endBreak`.
 };
 
 }  // namespace qv

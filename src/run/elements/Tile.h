@@ -68,7 +68,7 @@ private:
     void PlayHoldState(std::string_view state);
 
     Ref<Animator> holdAnimator;
-    Ref<BaseBall> baseBall;  // The cat that landed on it.
+    Ref<BaseBall> baseBall;    // The cat that landed on it.
     bool isUpdatePos = false;  // The markers are going along with the cat.
 };
 

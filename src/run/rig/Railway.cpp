@@ -63,7 +63,8 @@ bool Railway::ChangeMoveDirTo() {
 }
 
 void Railway::ChangeStateTo(RailwayState state) {
-    static const std::map<RailwayState, Handler> moveForwardList = {{RailwayState::Static, &Railway::UpdateStatic}, {RailwayState::Move, &Railway::UpdateMove}};
+    static const std::map<RailwayState, Handler> moveForwardList = {{RailwayState::Static, &Railway::UpdateStatic},
+                                                                    {RailwayState::Move, &Railway::UpdateMove}};
     CurrentState = state;
     currentUpdate = moveForwardList.at(state);
 }

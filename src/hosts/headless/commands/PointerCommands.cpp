@@ -42,9 +42,7 @@ void Tap(CommandCall& call) {
     call.host.RunFrame();
 }
 
-void Down(CommandCall& call) {
-    Press(call.host, ReadPoint(call.arguments));
-}
+void Down(CommandCall& call) { Press(call.host, ReadPoint(call.arguments)); }
 
 void Up(CommandCall& call) {
     call.arguments.End();
