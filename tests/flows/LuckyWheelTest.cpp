@@ -50,6 +50,22 @@ void SpinLoaded(HeadlessGame& game, std::array<int, 4> kinds, std::array<int, 3>
     Spin(game, kVideo);
 }
 
+TEST(LuckyWheel, PaysADrawOnceThatAKillCutShort) {
+    Playtest game(WithWheel());
+    Open(game);
+    game.TapWhenReady(kFree);
+    game.Wait(1);
+    game.Kill();
+
+    for (const std::size_t prizes : {1, 0}) {
+        game.Relaunch();
+        Open(game);
+        game.Wait(5);
+        EXPECT_EQ(game.Events("Skin_Get").size(), prizes);
+        EXPECT_EQ(game.Pref(kDrawsLeft), 2);
+    }
+}
+
 TEST(LuckyWheel, GivesThreeSpinsADayAndRefusesTheFourth) {
     GameSetup setup = WithWheel();
     setup.clock = "2027-03-01T23:50:00";

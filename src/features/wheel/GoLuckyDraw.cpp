@@ -36,6 +36,7 @@ void GoLuckyDraw::Show(bool isAuto, bool isClick) {
     SetActive({node(), closeButton->node()}, true);
     if (DrawsUsed() != 0) AnalyticsUtility::Track_Ads_Show(kAdsType);
     FillBoxes();
+    FinishUnpaidDraw();
 
     ReportEntry(isClick);
     if (isAuto && cache.LuckyDrawDay == 0) cache.LuckyDrawDay = 1;

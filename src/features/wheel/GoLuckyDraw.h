@@ -58,6 +58,7 @@ public:
     void OnCreate() override;
 
 private:
+    static constexpr int kNoBox = -1;
     static constexpr const char* kNothing = "Null";
     static constexpr const char* kAdsType = "AdLuckySpin";
 
@@ -81,6 +82,8 @@ private:
     void PlayVideoRewards();
     void StartLuckyDraw();
     int ChooseBox();
+    void SpinTo(int box);
+    void FinishUnpaidDraw();
     Routine Move();
     Routine Run(int first, int last, float stepSeconds);
     Vec3 HighlightPlace(int box) const;
@@ -104,6 +107,8 @@ private:
     RoleKind roleType = RoleKind::Cat;
     bool isMusicOver = false, isRoleOver = false;  // There is none left to offer.
 
+    // The box of a draw that is spent and not yet paid, so that it outlasts a game that ends during the spin.
+    Pref<int> unpaidBox_{"GoLuckyDrawUnpaidBox_", kNoBox};
     Pref<int> hasDrawnFree_{"GoLuckyDrawFree_"};
     Pref<std::string> offeredSong_{"GoLuckyDrawMusic_", kNothing};
     Pref<std::string> offeredCat_{"GoLuckyDrawRole_", kNothing};

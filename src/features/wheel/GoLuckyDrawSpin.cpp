@@ -10,6 +10,7 @@
 namespace qv {
 
 void GoLuckyDraw::FreeButtonClick() {
+    if (isRotate) return;
     ++drawsEver_;
     PlayVideoRewards();
 }
@@ -28,9 +29,6 @@ void GoLuckyDraw::PlayVideoAdvertisementClick() {
 }
 
 void GoLuckyDraw::PlayVideoRewards() {
-    for (const auto& highlight : {transparentBox, transparentBox_2}) {
-        highlight->node().SetLocalPosition(HighlightPlace(index)).SetActive(true);
-    }
     if (DrawsUsed() == 0) GameCacheData::Instance->SetGoLuckyDrawTime(DayStamp::Now());
     StartLuckyDraw();
 }
@@ -38,13 +36,25 @@ void GoLuckyDraw::PlayVideoRewards() {
 void GoLuckyDraw::StartLuckyDraw() {
     GameCacheData& cache = *GameCacheData::Instance;
     if (std::ssize(cache.goLuckyDrawRewards) < WheelBox::kCount) return;
-    isRotate = true;
-    SetActive({closeButton->node(), BG_2Number, goTip}, false);
-    _index = ChooseBox();
-    StartRoutine(Move());
+    SpinTo(ChooseBox());
 
     cache.SetGoLuckyDrawNumber(std::max(cache.GetGoLuckyDrawNumber() - 1, 0));
     ShowDrawsLeft();
+}
+
+void GoLuckyDraw::FinishUnpaidDraw() {
+    const int box = unpaidBox_;
+    if (!isRotate && box >= 0 && box < WheelBox::kCount) SpinTo(box);
+}
+
+void GoLuckyDraw::SpinTo(int box) {
+    for (const auto& highlight : {transparentBox, transparentBox_2}) {
+        highlight->node().SetLocalPosition(HighlightPlace(index)).SetActive(true);
+    }
+    isRotate = true;
+    SetActive({closeButton->node(), BG_2Number, goTip}, false);
+    unpaidBox_ = _index = box;
+    StartRoutine(Move());
 }
 
 // The very first draw is a welcome present; later free ones win gold.
@@ -65,6 +75,7 @@ Routine GoLuckyDraw::Move() {
 
     closeButton->node().SetActive(true);
     isRotate = false;
+    unpaidBox_ = kNoBox;
     TokenAnimator();
 }
 
