@@ -4,6 +4,7 @@
 #include "hosts/headless/commands/Screens.h"
 #include "hosts/headless/commands/ShownTree.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/widgets/Canvas.h"
@@ -25,6 +26,8 @@ void State(CommandCall& call) {
     call.reply["screens"] = ShownScreens();
     call.reply["song"] = CurrentSong();
     call.reply["scene"] = Scenes::Active().name;
+    call.reply["seconds"] = Time::UnscaledNow();
+    call.reply["clock"] = Clock::Now().ToIso();
     DescribeRun(call.reply);
 }
 
