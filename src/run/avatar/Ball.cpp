@@ -89,8 +89,10 @@ void Ball::SteerTo(float x) {
 void Ball::ChangeStateTo(BallState state) {
     using enum BallState;
     static const std::map<BallState, Handler> updateStateList = {
-        {Move, &Ball::UpdateMove}, {JumpUp, &Ball::UpdateJump},     {JumpDown, &Ball::UpdateJump},
-        {Land, &Ball::UpdateLand}, {DropDie, &Ball::UpdateDropDie}, {Finish, &Ball::UpdateFinish},
+        {Static, &Ball::UpdateStatic},         {StartAnim, &Ball::UpdateStartAnim}, {Move, &Ball::UpdateMove},
+        {JumpUp, &Ball::UpdateJump},           {JumpDown, &Ball::UpdateJump},       {Land, &Ball::UpdateLand},
+        {NormalDrop, &Ball::UpdateNormalDrop}, {DropDie, &Ball::UpdateDropDie},     {CrashDie, &Ball::UpdateCrash},
+        {Finish, &Ball::UpdateFinish},         {Cutscene, &Ball::UpdateCutscene},
     };
     CurrentState = state;
     const auto handler = updateStateList.find(state);

@@ -70,8 +70,13 @@ private:
     using Handler = void (Ball::*)();
 
     void ResetState();
-    // The handler of every state in which it waits for something else to move it.
+    // In these states it waits for something else to move it.
     void UpdateStatic() {}
+    void UpdateStartAnim() {}
+    void UpdateCutscene() {}
+    void UpdateNormalDrop() {}
+    void UpdateCrash() {}
+
     void UpdateLand();
     void UpdateFinish() { Spin(); }
     void UpdateMove();

@@ -8,9 +8,10 @@
 namespace qv {
 
 void SkillEffectAnimator::Create(Vec3 pos, int, int index, int goldTYpe, int pickable) {
+    const Node& canvasTransform = node();  // It covers the canvas, and the sprites are its children.
     const Node& endTran = *UIRoot().GetInternalUIController()->skillBg;
-    const Vec3 start = node().ToLocal({Camera::Main()->WorldToCanvas(pos), 0});
-    const Vec3 end = node().ToLocal(endTran.Position());
+    const Vec3 start = canvasTransform.ToLocal({Camera::Main()->WorldToCanvas(pos), 0});
+    const Vec3 end = canvasTransform.ToLocal(endTran.Position());
     Create().Show({Vec2(start), Vec2(end), index, goldTYpe, pickable});
 }
 
