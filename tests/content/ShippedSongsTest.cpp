@@ -93,6 +93,22 @@ TEST_P(ShippedSongTest, AHandCanKeepUp) {
     }
 }
 
+// Along a hold or a follow run, its points and beads are what the player steers by.
+TEST_P(ShippedSongTest, TheNextFourLandingsHavePoppedIn) {
+    std::vector<float> depths;
+    for (const ElementData& element : level.elements) {
+        using enum CubeType;
+        if (element.CubeType == Portal) depths.clear();
+        if (std::set{Portal, Partner, Pickable, PickableContinuous}.contains(element.CubeType)) continue;
+        depths.push_back(element.pos.z);
+        depths.insert(depths.end(), element.holdPointList.begin(), element.holdPointList.end());
+        if (element.CubeType == Hold) depths.push_back(element.pos.z - element.se.y);
+        for (std::size_t i = 4; i < depths.size(); ++i) {
+            ASSERT_LE(depths[i] - depths[i - 4], TrackMetrics::kPopInDistance) << "at " << element.musicTime << " s";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, ShippedSongTest, testing::ValuesIn(Songs()),
                          [](const auto& song) { return song.param; });
 

@@ -28,7 +28,10 @@ protected:
         EXPECT_EQ(game.State()["view"], view);
         EXPECT_EQ(game.State()["speed"], is2D ? TestTrack::kSpeed2D : TestTrack::kSpeed);
         EXPECT_EQ(game.cat().Is2D, is2D);
-        EXPECT_EQ(VirtualCamera::Live(), (is2D ? cameras.c2D : cameras.c3D).Pointer());
+        EXPECT_EQ(VirtualCamera::Live(), (is2D                 ? cameras.c2D
+                                          : game.run().Running ? cameras.c3D
+                                                               : cameras.closeUp)
+                                             .Pointer());
         for (const Node* scenery : game.run().themeController->all2DTheme) EXPECT_EQ(scenery->IsActive(), is2D);
         EXPECT_FALSE(IsMasked());
     }

@@ -7,6 +7,7 @@
 #include "run/view/New3DCombo.h"
 #include "run/view/ThemeController.h"
 #include "support/RunGame.h"
+#include "templates/cats/CatMeshes.h"
 
 namespace qv {
 namespace {
@@ -54,6 +55,27 @@ TEST(LevelCameras, KeepTheCatAndTheWayAheadInView) {
     game.Wait(1.4);
     EXPECT_GT(game.Depth(), Camera::Main()->node().Position().z + 3);
     EXPECT_LT(game.Depth(), Camera::Main()->node().Position().z + 6);
+}
+
+// The worst case is a pad straight ahead, which passes behind the cat's head in every jump.
+TEST(LevelCameras, ShowAPadOnBothSidesOfTheCat) {
+    RunGame game(TestTrack().Pads(10, 10).Pads(13, 13).Pads(19, 19).Pads(30, 30).Finish(40));
+    game.StartRun();
+    game.SteerTo(10);
+    const Node& head = *game.cat().node().Find("Model/Node/Ball01/Cat/Body/Head");
+    const auto aside = [](Vec3 point) { return std::abs(Camera::Main()->WorldToCanvas(point).x); };
+
+    for (const float pad : {13.f, 19.f, 30.f}) {
+        game.SteerWhile([&] {
+            const Vec3 cheek = head.ToWorld(kCatHead.At({90, 0}));
+            const Vec3 edge{TrackMetrics::kPad.size.x / 2, 0, pad};
+            const float gap = Camera::Main()->WorldToCanvas(edge).y - Camera::Main()->WorldToCanvas(cheek).y;
+            if (std::abs(gap) < aside(cheek)) {
+                EXPECT_LT(aside(cheek), 0.75f * aside(edge)) << "at " << game.Depth();
+            }
+            return game.Depth() < pad;
+        });
+    }
 }
 
 TEST(WorldTexts, JudgeInThePlayersLanguage) {

@@ -55,9 +55,9 @@ TEST(Jumps, RiseWithTheirLengthUpToTwoUnits) {
     RunGame game(track.Finish(26));
     game.StartRun();
     game.SteerTo(11.5);
-    EXPECT_NEAR(game.State()["y"].Number(), 0.25 + 0.9, 0.02);
+    EXPECT_NEAR(game.State()["y"].Number(), 0.25 + 0.9 * game.cat().jumpScale, 0.02);
     game.SteerTo(17);
-    EXPECT_NEAR(game.State()["y"].Number(), 0.25 + 2, 0.02);
+    EXPECT_NEAR(game.State()["y"].Number(), 0.25 + 2 * game.cat().jumpScale, 0.02);
 }
 
 TEST(Hearts, ComeFromTheTuningTheBonusesAndBeingNew) {

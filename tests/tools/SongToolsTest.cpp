@@ -2,6 +2,7 @@
 
 #include "platform/core/Content.h"
 #include "run/level/MapData.h"
+#include "run/level/TrackMetrics.h"
 #include "shell/tables/AssetUtility.h"
 #include "support/Process.h"
 #include "support/TemporaryFolder.h"
@@ -59,7 +60,7 @@ TEST_F(SongToolsTest, AChartBecomesATrack) {
         EXPECT_NEAR(element->jumpDistance, jump, 0.01) << name;
         ++element;
     }
-    EXPECT_FLOAT_EQ(elements[3].pos.y, 2) << "the partner hangs at the top of the jump";
+    EXPECT_FLOAT_EQ(elements[3].pos.y, 2 * TrackMetrics::kJumpScale) << "the partner hangs at the top of the jump";
     EXPECT_EQ(elements[3].pos.x, elements[4].pos.x) << "in the lane of the next landing";
     EXPECT_NEAR(elements[4].se.y, -10, 0.01);
     EXPECT_THAT(elements[4].holdPointList, testing::ElementsAre(testing::FloatNear(35.5f, 0.01f)));

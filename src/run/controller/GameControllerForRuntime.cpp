@@ -6,8 +6,10 @@
 #include "run/avatar/Ball.h"
 #include "run/calibration/UserDelay.h"
 #include "run/elements/Jump.h"
+#include "run/level/TrackMetrics.h"
 #include "run/map/GameMap.h"
 #include "run/rig/Railway.h"
+#include "run/view/CameraUtility.h"
 #include "shell/loading/LoadingUIPanel.h"
 #include "shell/startup/Launch.h"
 #include "shell/state/GameCacheData.h"
@@ -17,7 +19,7 @@
 namespace qv {
 namespace {
 
-constexpr float kPopInDistance = 25;
+using TrackMetrics::kPopInDistance;
 // Auto-play is in place so many seconds before it has to be.
 constexpr float kAutoLead = 0.05f;
 
@@ -70,6 +72,7 @@ void GameControllerForRuntime::SetOff(float trackTime) {
     DelayPlay(trackTime);
     railway->StartRailway();
     mainBall->StartBall();
+    mainCamera->SetOff();
     Vibrate();
     Playing = Running = true;
 }

@@ -20,6 +20,8 @@ struct Shape {
 inline constexpr float kAvatarRadius = 0.3f;
 inline constexpr float kStandHeight = 0.25f;
 inline constexpr float kMaxX = 2.25f;
+// Elements appear this far ahead of the rig.
+inline constexpr float kPopInDistance = 25;
 
 constexpr float Shape::Reach() const { return size.z / 2 - center.z + kAvatarRadius; }
 
@@ -70,7 +72,10 @@ inline constexpr Shape kFinishPad = kFinish;
 inline constexpr float kFinishJumpDistance = 100;
 inline constexpr float kFinishJumpHeight = 0.3f;
 
+// The share of a pad's height that the cats jump. Any higher, and they would loom over the next landing and hide it.
+inline constexpr float kJumpScale = 0.62f;
+
 // How high a jump of this length rises.
-constexpr float JumpHeight(float distance) { return std::min(2.f, 0.3f * distance); }
+constexpr float JumpHeight(float distance) { return kJumpScale * std::min(2.f, 0.3f * distance); }
 
 }  // namespace qv::TrackMetrics

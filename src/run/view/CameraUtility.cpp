@@ -9,13 +9,22 @@
 #include "ui/hud/InternalUIController.h"
 
 namespace qv {
+namespace {
+
+// Over well before the first landing.
+constexpr float kSetOffSeconds = 0.5f;
+
+}  // namespace
 
 void CameraUtility::Initialize(GameControllerForRuntime& controller) {
     gameControllerForRuntime = controller;
     Tween::KillAll(this);
     Mask().Init();
     ForceSwitch(kCutTo3D, 0);
+    closeUp->node().SetActive(true);
 }
+
+void CameraUtility::SetOff() { ForceSwitch(k3D, kSetOffSeconds); }
 
 void CameraUtility::OnFrame() { brain->paused = gameControllerForRuntime && !gameControllerForRuntime->Playing; }
 
@@ -26,6 +35,7 @@ void CameraUtility::ForceSwitch(int index, float blendTime) {
 }
 
 void CameraUtility::ShowHideCamera(bool isOne, bool isTwo, bool isThree, bool isFour) {
+    closeUp->node().SetActive(false);
     c3D->node().SetActive(isOne);
     cTrans->node().SetActive(isTwo);
     c2D->node().SetActive(isThree);

@@ -13,7 +13,7 @@ class Portal;
 class PortalMask;
 class VirtualCamera;
 
-// The level's four cameras. A change between the 3D and the 2D view is a cut, hidden behind a mask that fades in on the
+// The level's cameras. A change between the 3D and the 2D view is a cut, hidden behind a mask that fades in on the
 // way to the portal and out on the way from it.
 class CameraUtility : public Component {
 public:
@@ -24,12 +24,15 @@ public:
     Ref<VirtualCamera> cTrans;
     Ref<VirtualCamera> c2D;
     Ref<VirtualCamera> cEnd;
+    Ref<VirtualCamera> closeUp;  // Stands in for `c3D` while the cat waits to set off.
     Ref<CameraBrain> brain;
     Curve animationCurveOne;  // The mask's fade-in.
     Curve animationCurveTwo;  // Its fade-out.
 
-    // Drops any change under way, and cuts to the 3D view.
+    // Drops any change under way, and cuts to the waiting cat in the 3D view.
     void Initialize(GameControllerForRuntime& controller);
+    // Swings up from the close-up to where the track can be read.
+    void SetOff();
     void ForceSwitch(int index, float blendTime);
     void ShowHideCamera(bool isOne, bool isTwo, bool isThree, bool isFour);
 

@@ -2,13 +2,16 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/contacts/Collider.h"
+#include "platform/core/Time.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/camera/Camera.h"
 #include "platform/graphics/mesh/MeshBuilder.h"
 #include "platform/graphics/particles/ParticleSystem.h"
 #include "platform/scene/Template.h"
 #include "run/avatar/Ball.h"
 #include "run/avatar/DampedChain.h"
 #include "run/avatar/RoleTail.h"
+#include "run/controller/BaseGameController.h"
 #include "run/level/TrackMetrics.h"
 #include "templates/cats/CatLook.h"
 #include "templates/cats/CatModel.h"
@@ -20,16 +23,42 @@ namespace {
 
 constexpr int kTailLength = 4;
 constexpr int kSoundSources = 3;
+// Half as wide as a pad, even at the top of a jump.
+constexpr float kSizeOnTrack = 0.9f;
+// In the 2D view it lies over nothing that matters.
+constexpr float kFlatGrowth = 1.3f;
 
 // Stays on the track under the cat, and fades as the cat rises, so that it is seen on pads and not over the gaps.
 class GroundShadow : public Component {
 public:
     void OnLateFrame() override {
         const Vec3 feet = node().Parent()->Position();
-        const float nearness = feet.y < -0.1f ? 0 : Clamp01(1 - feet.y / 1.3f);
+        const float nearness = feet.y < -0.1f ? 0 : Clamp01(1 - feet.y / 0.9f);
         node().SetPosition({feet.x, 0.03f, feet.z}).SetRotation(FromEuler({90, 0, 0}));
         node().SetLocalScale(0.9f + 0.6f * nearness).SetOpacity(nearness);
     }
+};
+
+// The run stands still from the moment the cat is lost. This lets it go on falling, until it is a speck.
+class Tumble : public Component {
+public:
+    explicit Tumble(Ball& ball) : ball_(ball) {}
+
+    void OnLateFrame() override {
+        const BaseGameController* run = BaseGameController::theCtrl;
+        const bool isLost = ball_ && run && !run->Running && (ball_->IfDie() || ball_->node().Position().y < -1);
+        if (!isLost && seconds_ == 0) return;
+        seconds_ = isLost ? std::min(seconds_ + Time::Delta(), kSeconds) : 0;
+        const float share = seconds_ / kSeconds;
+        node().SetLocalPosition(Vec3(0, -5, 7) * share).SetLocalEuler({-200 * share, 0, 420 * share});
+        node().SetLocalScale(1 - share * share);
+    }
+
+private:
+    static constexpr float kSeconds = 0.9f;
+
+    Ref<Ball> ball_;
+    float seconds_ = 0;
 };
 
 void AddShadow(Node& parent) {
@@ -53,18 +82,21 @@ ParticleSystem& AddBurst(Node& parent, std::string name, ParticleSprite sprite, 
 }
 
 void AddModel(Ball& ball, const CatLook& look) {
-    ball.ballModelObj = ball.node().AddChild("Model");
+    ball.ballModelObj = ball.node().AddChild("Model").SetLocalScale(kSizeOnTrack);
     ball.ballRoleObj = ball.ballModelObj->AddChild("Node").SetLocalPosition({0, -TrackMetrics::kStandHeight, 0});
     // Before its first hop the cat is level with the pad, and would stand in it up to the knees.
     ball.ballRoleObj->Add<DrawnPose>([ball = Ref<Ball>(ball)](Node& node, Camera&) {
         if (!ball) return;  // A preview keeps the model without the avatar.
         constexpr float kStand = TrackMetrics::kStandHeight;
-        node.SetLocalPosition({0, ball->Is2D ? -kStand : -std::clamp(ball->node().Position().y, 0.f, kStand), 0});
+        const float sunk = ball->Is2D ? kStand : std::clamp(ball->node().Position().y, 0.f, kStand);
+        node.SetLocalPosition({0, -sunk / kSizeOnTrack, 0}).SetLocalScale(ball->Is2D ? kFlatGrowth : 1);
     });
     ball.ForwardRotateSpeed = 0;
+    ball.jumpScale = TrackMetrics::kJumpScale;
     ball.goRenderer = ball.goRendererTwo = MakeFurMaterial();
 
     Node& figure = ball.ballRoleObj->AddChild("Ball01");
+    figure.Add<Tumble>(ball);
     AddShadow(figure);
     ball._roleAnimator = AddCatModel(figure, look.name, ball.goRenderer);
     AddBurst(figure, "Effect", ParticleSprite::Star, kit::kGold);
@@ -72,24 +104,35 @@ void AddModel(Ball& ball, const CatLook& look) {
 
 // A bubble of light while nothing can hurt the cat.
 void AddInvincibility(Node& avatar) {
-    Node& animation = avatar.AddChild("Invincible").AddChild("Animation").SetLocalPosition({0, 0.42f, 0});
+    Node& animation = avatar.AddChild("Invincible").AddChild("Animation").SetLocalPosition({0, 0.36f, 0});
     Node& bubble = animation.AddChild("Bubble");
-    MeshBuilder hoop(32);
-    hoop.Torus(0.86f, 0.022f);
-    for (int i = 0; i < 3; ++i) hoop.Star(0.13f, 0.06f, 0.06f).At(FromEuler({0, 0, 120.f * i}) * Vec3(0, 0.86f, 0));
-    const MeshPtr mesh = hoop.Build();
-    Node& first =
-        AddMesh(bubble.AddChild("Tilt").SetLocalEuler({70, 0, 25}), "Hoop", mesh, Material::Glow(kit::kCyan)).node();
-    Node& second =
-        AddMesh(bubble.AddChild("Tilt").SetLocalEuler({-50, 30, 0}), "Hoop", mesh, Material::Glow(kit::kGold)).node();
+    // Both rings face the eye, so that neither ever crosses the cat's face.
+    bubble.Add<DrawnPose>([](Node& node, Camera& camera) {
+        const bool isFlat = camera.orthographic;
+        node.SetRotation(camera.node().Rotation()).SetLocalPosition({0, 0, isFlat ? 0.5f : 0});
+        node.Parent()->SetLocalScale(isFlat ? kFlatGrowth : 1);
+    });
+    MeshBuilder skin(40), wreath;
+    skin.Disc(0.8f).At(0, 0, 0.01f).Colored(kit::kCyan.WithAlpha(0.1f));
+    skin.Ring(0.72f, 0.8f).Colored(kit::kCyan.WithAlpha(0.35f));
+    skin.Ring(0.8f, 0.83f).Colored(Color::Hex(0xc9f6ff));
+    for (int i = 0; i < 4; ++i)
+        wreath.Star(0.13f, 0.065f, 0.06f)
+            .At(FromEuler({0, 0, 90.f * i}) * Vec3(0, 0.82f, -0.05f))
+            .Colored(Color::Hex(0xffdc5a));
+    const MaterialPtr light = Material::Unlit(Color::White(), Blend::Alpha);
+    light->glow = 0.4f;
+    light->depthTest = false;  // Or the pad would cut it off.
+    Node& film = AddMesh(bubble, "Film", skin.Build(), light).node();
+    Node& stars = AddMesh(bubble, "Stars", wreath.Build(), light).node();
     bubble.SetActive(false);
 
     auto& animator = animation.Add<Animator>();
     animator.AddState("Normal").Hidden(bubble);
     animator.AddState("Chibang", 0.9f)
         .Shown(bubble)
-        .Roll(first, {{0, 0}, {0.9f, 360, Ease::Linear}})
-        .Roll(second, {{0, 0}, {0.9f, -360, Ease::Linear}})
+        .Roll(stars, {{0, 0}, {0.9f, 180, Ease::Linear}})
+        .Scale(film, {{0, 1}, {0.45f, 1.05f}, {0.9f, 1}})
         .Looping();
     animator.AddState("Out", 0.3f)
         .Shown(bubble)
@@ -105,7 +148,7 @@ void AddHitFlash(Node& avatar, const MaterialPtr& fur) {
     animator.AddState("Normal");
     animator.AddState("Hit_1", 0.5f)
         .At(0, [&hearts] { hearts.Play(); })
-        .Tint([fur](Color color) { fur->SetColor("Color", color); }, {{0, {1, 0.3f, 0.4f}}, {0.5f, Color::White()}});
+        .Tint([fur](Color color) { fur->SetColor("Color", color); }, {{0, {1, 0.55f, 0.7f}}, {0.5f, Color::White()}});
 }
 
 void AddSounds(Ball& ball) {

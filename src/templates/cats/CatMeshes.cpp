@@ -18,7 +18,7 @@ void AddEars(MeshBuilder& head, const CatLook& look) {
         .Scaled(1, 1, 0.6f)
         .Turned(0, 0, -24)
         .At(0.28f, 0.64f, 0)
-        .Colored(marked ? look.marks : look.fur)
+        .Gradient(marked ? look.marks : look.fur, look.marks)
         .Mirrored();
     head.Cone(0.115f, 0.23f, 0.02f)
         .Scaled(1, 1, 0.4f)
@@ -28,10 +28,15 @@ void AddEars(MeshBuilder& head, const CatLook& look) {
         .Mirrored();
 }
 
-void AddHeadMarks(MeshBuilder& head, const CatLook& look) {
-    const auto mark = [&](Vec2 place, Vec2 halfSize, float tilt = 0) -> Solid& {
+// Gives a function that paints one of the coat's marks on the head.
+auto HeadMarker(MeshBuilder& head, const CatLook& look) {
+    return [&](Vec2 place, Vec2 halfSize, float tilt = 0) -> Solid& {
         return kCatHead.Spot(head, place, halfSize, 1, tilt).Colored(look.marks);
     };
+}
+
+void AddHeadMarks(MeshBuilder& head, const CatLook& look) {
+    const auto mark = HeadMarker(head, look);
     switch (look.coat) {
         case Coat::Plain: break;
         case Coat::Tabby:
@@ -39,10 +44,6 @@ void AddHeadMarks(MeshBuilder& head, const CatLook& look) {
             mark({16, 42}, {3, 14}, -4).Mirrored();
             mark({74, 2}, {15, 3.2f}, 8).Mirrored();
             mark({76, -12}, {13, 3}, -4).Mirrored();
-            // The player sees the back of the head for a whole song.
-            mark({180, 52}, {26, 5});
-            mark({180, 28}, {38, 5.5f});
-            mark({180, 4}, {30, 5});
             break;
         case Coat::Patched:
             mark({42, 30}, {34, 36});
@@ -54,6 +55,20 @@ void AddHeadMarks(MeshBuilder& head, const CatLook& look) {
             mark({0, -34}, {48, 22});
             mark({0, -4}, {8, 32});
             break;
+    }
+}
+
+// The player sees the back of the head for a whole song.
+void AddNapeMarks(MeshBuilder& head, const CatLook& look) {
+    const auto mark = HeadMarker(head, look);
+    if (look.coat == Coat::Tabby) {
+        mark({180, 42}, {5.5f, 32});
+        mark({154, 36}, {4.6f, 22}, 6).Mirrored();
+        mark({116, 10}, {20, 4.4f}, -8).Mirrored();
+        mark({118, -8}, {17, 4}).Mirrored();
+    } else if (look.coat != Coat::Patched) {
+        // A heart.
+        mark({168, 34}, {12, 21}, 38).Colored(look.coat == Coat::Plain ? kRose : look.marks).Mirrored();
     }
 }
 
@@ -114,7 +129,10 @@ MeshPtr MakeTail(const CatLook& look) {
     constexpr Vec3 kTip{0.36f, 0.44f, 0.2f};
     MeshBuilder tail(14);
     tail.Tube({{0, 0, 0}, {0.14f, 0, 0.16f}, {0.33f, 0.1f, 0.22f}, {0.4f, 0.28f, 0.22f}, kTip}, 0.055f, 0.075f)
-        .Painted([&look](Vec3 at) { return Lerp(look.fur, look.marks, glm::smoothstep(0.2f, 0.3f, at.y)); });
+        .Painted([&look](Vec3 at) {
+            const Color shaft = Lerp(look.fur, look.marks, glm::smoothstep(0.f, 0.12f, at.y));
+            return Lerp(shaft, PawColor(look), glm::smoothstep(0.3f, 0.35f, at.y));
+        });
     return tail.Build();
 }
 
@@ -124,6 +142,7 @@ CatMeshes Make(const CatLook& look) {
     head.detail = 16;
     AddEars(head, look);
     AddHeadMarks(head, look);
+    AddNapeMarks(head, look);
     AddFace(head);
 
     MeshBuilder body(22);

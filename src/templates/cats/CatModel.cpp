@@ -76,7 +76,7 @@ void AddJump(Animator& animator, const Joints& joints) {
     jump.Euler(joints.cat, {{0, {0, kAway, 0}}});
     jump.Squash(joints.body,
                 {{0, {1.26f, 0.68f, 1.26f}}, {0.13f, {0.88f, 1.18f, 0.88f}, Ease::OutQuad}, {0.34f, Vec3(1)}});
-    jump.Euler(joints.head, {{0, {-12, 0, 0}}, {0.16f, {8, 0, 0}}, {0.5f, {-4, 0, 0}}});
+    jump.Euler(joints.head, {{0, {-4, 0, 0}}, {0.16f, {14, 0, 0}}, {0.5f, {4, 0, 0}}});
     joints.RaiseArms(jump, {{0, 35}, {0.16f, 115, Ease::OutQuad}, {0.6f, 80}});
     for (Node* foot : {&joints.leftFoot, &joints.rightFoot}) {
         jump.Euler(*foot, {{0, {}}, {0.15f, {-55, 0, 0}}, {0.5f, {10, 0, 0}}});

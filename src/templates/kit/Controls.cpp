@@ -85,7 +85,7 @@ qv::Button& TileButton(Node& parent, std::string name, const std::string& icon, 
     Node& tile = button.node();
     tile.Find("icon")->SetSize(Vec2(size * 0.66f));
     Panel(tile, "rim", Color::White(), {}, Vec2(size + 12), size * 0.34f + 6).node().SetSiblingIndex(0);
-    Label(tile, "label", std::move(caption), Small, {0, -size / 2 - 34}, {size + 66, 0});
+    Label(tile, "label", std::move(caption), Small, {0, -size / 2 - 40}, {size + 66, 0});
     return button;
 }
 

@@ -29,6 +29,7 @@ CameraUtility& AddCameras(Node& scene) {
     cameras.cTrans = root.AddChild("cTrans").Add<VirtualCamera>();
     cameras.c2D = root.AddChild("c2D").Add<VirtualCamera>();
     cameras.cEnd = root.AddChild("cEnd").Add<VirtualCamera>();
+    cameras.closeUp = root.AddChild("closeUp").Add<VirtualCamera>();
     cameras.ShowHideCamera(true, false, false, false);
 
     Node& eye = root.AddChild("Main Camera");

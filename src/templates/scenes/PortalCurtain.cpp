@@ -21,7 +21,7 @@ Node& AddCurtain(PortalMask& mask, const char* name, Vec2 centre) {
         dots.UseShader("portalMask")
             .SetVector("Center", {centre, 0, 0})
             .SetColor("Inner", place.themes[theme].horizon)
-            .SetColor("Outer", Lerp(place.themes[theme].sky, place.themes[theme].zenith, 0.5f));
+            .SetColor("Outer", place.themes[theme].sky);
         mask.allRenderer.push_back(dots);
         (theme == 0 ? mask.allCSMThemeOne : mask.allCSMThemeTwo).push_back(dots.node());
     }

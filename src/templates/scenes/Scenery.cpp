@@ -9,24 +9,35 @@
 #include "run/view/ThemeController.h"
 #include "templates/scenes/Landscape.h"
 #include "templates/scenes/Views.h"
+#include "templates/track/DrawnPose.h"
 
 namespace qv {
 namespace {
 
-// The land falls away from the track by this much, which brings the horizon down to where the landings lead.
-constexpr float kLandTilt = 7;
-
-void AddSky(Node& view, const Palette& palette) {
-    const Quat tilt = FromEuler({kLandTilt, 0, 0});
+MaterialPtr AddSky(Node& view, const Palette& palette) {
     const MaterialPtr sky = Material::Sky("placeSky");
-    sky->SetVector("Up", {tilt * Vec3(0, 1, 0), 0})
-        .SetVector("ToSun", {tilt * Normalized(Landscape::kSun - Vec3(0, Landscape::kEyeHeight, 0)), 0})
-        .SetColor("Zenith", palette.zenith)
+    sky->SetColor("Zenith", palette.zenith)
         .SetColor("Middle", palette.sky)
         .SetColor("Horizon", palette.horizon)
         .SetColor("Halo", palette.sunBottom)
         .SetFloat("Stars", palette.stars);
     AddMesh(view, "Sky", Mesh::Quad(), sky);
+    return sky;
+}
+
+// The land and the sky fall away from the track until the sun stands behind the ring, however high the camera is. That
+// brings the horizon down to where the landings lead.
+Node& AddTilt(Node& view, const MaterialPtr& sky) {
+    Node& tilt = view.AddChild("Tilt").SetLocalPosition(Views::kEye);
+    tilt.Add<DrawnPose>([sky](Node& node, Camera& camera) {
+        const Vec3 eye = node.Parent()->ToLocal(camera.node().Position());
+        const auto rise = [](Vec3 line) { return glm::degrees(std::atan2(line.y, line.z)); };
+        const Vec3 toSun = Landscape::kSun - Vec3(0, Landscape::kEyeHeight, 0) + Views::kEye - eye;
+        const Quat turn = FromEuler({rise(toSun) - rise(Views::kRing - eye), 0, 0});
+        node.SetLocalRotation(turn);
+        sky->SetVector("Up", {turn * Vec3(0, 1, 0), 0}).SetVector("ToSun", {turn * Normalized(toSun), 0});
+    });
+    return tilt;
 }
 
 MaterialPtr AddGround(Node& landscape, const char* shader, const Palette& palette) {
@@ -49,9 +60,8 @@ void AddDeepView(Node& view, MusicEffect& music, const Place& place, const Palet
     air.fog = Lerp(palette.horizon, palette.sky, 0.4f).WithAlpha(0.85f);
     air.fogStart = 42;
     air.fogEnd = 210;
-    AddSky(view, palette);
 
-    Node& tilt = view.AddChild("Tilt").SetLocalPosition(Views::kEye).SetLocalEuler({kLandTilt, 0, 0});
+    Node& tilt = AddTilt(view, AddSky(view, palette));
     Node& landscape = tilt.AddChild("Landscape").SetLocalPosition({0, -Landscape::kEyeHeight, 0});
     music.m_materialList.push_back(AddGround(landscape, place.groundShader, palette));
     place.addLandscape(landscape, palette);
@@ -109,7 +119,8 @@ void AddScenery(ThemeController& themes, AudioSource& song, const Place& place) 
 
 void PoseCameras(CameraUtility& cameras, Node& rig) {
     Pose(*cameras.c3D, Views::kEye, Views::kPitch);
-    Pose(*cameras.cTrans, {0, 4.2f, -6.2f}, 14);
+    Pose(*cameras.closeUp, Views::kCloseEye, Views::kClosePitch);
+    Pose(*cameras.cTrans, {0, 4.8f, -6.2f}, 17);
     Pose(*cameras.c2D, Views::kFlatEye, 90);
     cameras.c2D->orthographic = true;
     cameras.c2D->orthographicSize = Views::kFlatHalfHeight;

@@ -11,8 +11,6 @@
 namespace qv {
 namespace {
 
-// At rest the ring frames the sun.
-constexpr Vec3 kRingPosition{0, 0, 48};
 constexpr float kRingScale = 2;
 constexpr float kRingRadius = 3.1f;
 // Where the theme controller brings a 2D frame for a cut, and where it parks it.
@@ -70,7 +68,7 @@ MeshPtr BeatBars(const Palette& palette) {
 }
 
 void AddRing(ThemeController& themes, Node& view, const Palette& palette) {
-    Node& ring = view.AddChild("Ring").SetLocalPosition(kRingPosition).SetLocalScale(kRingScale);
+    Node& ring = view.AddChild("Ring").SetLocalPosition(Views::kRing).SetLocalScale(kRingScale);
     Node& beat = ring.AddChild("Beat");
     MeshBuilder tube(64);
     tube.Ring(kRingRadius - 0.11f, kRingRadius + 0.11f).Colored(palette.neon);
@@ -171,7 +169,7 @@ void AddStageLights(ThemeController& themes, MusicEffect& music, Node& view, con
     AddRing(themes, view, palette);
     AddStreak(themes, view, palette, theme, kAside, 26);
 
-    Node& far = view.AddChild("ThemeEffect").SetLocalPosition(kRingPosition).SetLocalEuler({-90, 0, 0});
+    Node& far = view.AddChild("ThemeEffect").SetLocalPosition(Views::kRing).SetLocalEuler({-90, 0, 0});
     themes.allThemeEffect.push_back(AddThemeBurst(far, palette, 26));
     themes.allThemeTargetEffect.push_back(AddThemeBurst(view.AddChild("ThemeTargetEffect"), palette, 5));
 }

@@ -1,4 +1,6 @@
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/WorldText.h"
+#include "platform/graphics/mesh/MeshBuilder.h"
 #include "platform/motion/Animator.h"
 #include "run/view/New3DCombo.h"
 #include "run/view/New3DUi.h"
@@ -7,6 +9,7 @@
 #include "templates/kit/Style.h"
 #include "templates/scenes/Scenery.h"
 #include "templates/scenes/Views.h"
+#include "templates/screens/SongTitle.h"
 #include "texts/judgements.h"
 
 namespace qv {
@@ -60,6 +63,19 @@ New3DCombo& AddCombo(Node& sheet) {
     return combo;
 }
 
+// In a bubble like the cat's, under the hearts and clear of the landings.
+WorldText& AddInvincibleTime(Node& sheet) {
+    WorldText& seconds = AddText(sheet, "invincibleTime", 0, 84);
+    MeshBuilder bubble(32);
+    bubble.Disc(58).Colored(kit::kCyan.WithAlpha(0.75f));
+    bubble.Ring(58, 64).Colored(Color::Hex(0xc9f6ff));
+    const MaterialPtr material = Material::Unlit(Color::White(), Blend::Alpha);
+    material->depthTest = false;
+    material->order = seconds.material->order - 1;
+    AddMesh(seconds.node().SetLocalPosition({-440, 560, 0}), "Bubble", bubble.Build(), material);
+    return seconds;
+}
+
 }  // namespace
 
 void AddWorldTexts(ThemeController& themes, Node& camera) {
@@ -69,9 +85,11 @@ void AddWorldTexts(ThemeController& themes, Node& camera) {
     sheet.SetLocalScale(Views::kFlatHalfHeight / kCanvasHalfHeight);
 
     auto& texts = *(themes.new3DUi = sheet.Add<New3DUi>());
-    texts.musicName = AddText(sheet, "musicName", 610, 84);
-    texts.musicDifficulty = AddText(sheet, "musicDifficulty", 528, 54);
-    texts.invincibleTime = AddText(sheet, "invincibleTime", 370, 120, Color::Hex(0xa8ecff));
+    texts.musicName = AddText(sheet, "musicName", SongTitle::kHeight - 9, SongTitle::kSize);
+    texts.musicName->outlineColor = kit::kPink;
+    texts.musicName->maxWidth = SongTitle::kWidth;
+    texts.musicDifficulty = AddText(sheet, "musicDifficulty", SongTitle::kHeight + 84, 42);
+    texts.invincibleTime = AddInvincibleTime(sheet);
     texts.Init();
     themes.new3DCombo = {AddCombo(sheet)};
 }

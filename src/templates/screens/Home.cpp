@@ -1,6 +1,7 @@
 #include "templates/kit/AdSpace.h"
 #include "templates/kit/Kit.h"
 #include "templates/screens/Screens.h"
+#include "templates/screens/SongTitle.h"
 #include "templates/screens/SteeringDemo.h"
 #include "texts/screens.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
@@ -11,8 +12,10 @@ namespace {
 
 using Home = InternalStartPlayUIPanel;
 
-constexpr float kTile = 140;
-constexpr float kPlayHeight = kit::kBannerHeight + 200;
+constexpr float kTile = 128;
+// Light enough for a star that is not yet earned to show on it.
+constexpr Color kRecordGround = Color::Hex(0x6240c8, 0.92f);
+constexpr float kPlayHeight = kit::kBannerHeight + 204;
 
 // A bar with a numbered stop for each level, which leads to the gift of the card flip.
 Image& AddLevelBar(Node& parent, int stops, std::vector<Ref<Label>>& numbers) {
@@ -44,20 +47,26 @@ void AddLevel(Home& home, Node& top) {
 }
 
 // The best results: a line for normal mode and, once it has been played, one for endless mode.
-void AddRecords(Home& home, Node& card) {
-    constexpr float kIconSize = 48;
-    constexpr Vec2 kLineSize{280, 52};
-    constexpr Vec2 kIconsAt{-64, 0};
-    const auto addScore = [](Node& line, std::string name) -> Label& {
-        return kit::Label(line, std::move(name), "", kit::Amount.Sized(34).Plain(), {82, -2}, {116, 0});
+void AddRecords(Home& home, Node& heading) {
+    constexpr float kIconSize = 58;
+    constexpr Vec2 kLineSize{380, 92};
+    constexpr Vec2 kIconsAt{-78, 2};
+    Node& records = kit::Row(heading, "records", {0, -166}, 16);
+    const auto addLine = [&](std::string name) -> Node& {
+        Image& pill = kit::Panel(records, std::move(name), kRecordGround, {}, kLineSize, kLineSize.y / 2);
+        home.allImage.push_back(pill);
+        return pill.node();
     };
-    Node& records = kit::Column(card, "records", {180, 0}, 0);
+    const auto addScore = [](Node& line, std::string name) -> Label& {
+        kit::Label(line, "best", Text::Best, kit::Hint.Sized(30), {92, 21}, {150, 0});
+        return kit::Label(line, std::move(name), "", kit::Amount.Sized(38).Plain(), {92, -17}, {150, 0});
+    };
 
-    Node& normal = kit::Group(records, "normal", {}, kLineSize);
+    Node& normal = addLine("normal");
     home.allNormalStar = kit::Stars(normal, "allNormalStar", kIconsAt, kIconSize);
     home.maxText = addScore(normal, "maxText");
 
-    Node& endless = kit::Group(records, "goScoreText", {}, kLineSize);
+    Node& endless = addLine("goScoreText");
     for (const std::string icon : {"star", "crown", "trophy"}) {
         const auto lit = kit::Stars(endless, icon + "Group", kIconsAt, kIconSize, icon);
         home.allEndlessList.push_back(endless.Children().back());
@@ -67,20 +76,18 @@ void AddRecords(Home& home, Node& card) {
     home.goScoreText = endless;
 }
 
-void AddSongCard(Home& home, Node& top) {
-    Image& ground = kit::Panel(top, "song", Color::Hex(0x6d45d8, 0.85f), {176, -220}, {676, 120}, 44);
-    Node& card = ground.node();
-    home.allImage.push_back(ground);
-    home.goBG_2.push_back(card);
-
+// It is laid over the texts in the world, and so keeps to the middle of a tall window as they do.
+void AddHeading(Home& home, Node& parent) {
+    Node& heading = kit::Group(parent, "song", {0, SongTitle::kHeight});
+    home.goBG_2.push_back(heading);
     home.musicNameText =
-        kit::Label(card, "musicNameText", "", kit::Body.Sized(34).Plain().Left(), {-134, 20}, {344, 0});
-    home.musicArtNameText = kit::Label(card, "musicArtNameText", "", kit::Hint.Sized(30).Left(), {-134, -24}, {344, 0});
-    AddRecords(home, card);
+        kit::Label(heading, "musicNameText", "", kit::Title.Sized(SongTitle::kSize), {}, {SongTitle::kWidth, 0});
+    home.musicArtNameText = kit::Label(heading, "musicArtNameText", "", kit::Body.Sized(36), {0, -84}, {700, 0});
+    AddRecords(home, heading);
 }
 
 void AddModes(Home& home, Node& bottom) {
-    home.goPattern = kit::Group(bottom, "goPattern", {0, kPlayHeight - 142});
+    home.goPattern = kit::Group(bottom, "goPattern", {0, kPlayHeight - 152});
     home.patternUIToggleRoot =
         kit::Tabs(*home.goPattern, "patternUIToggleRoot", {Text::ModeNormal, Text::ModeEndless}, {}, {440, 96});
     home.patternUIToggleRoot->node().Get<Image>()->color = kit::kInk.WithAlpha(0.85f);
@@ -88,7 +95,7 @@ void AddModes(Home& home, Node& bottom) {
 
 // Tiles that are shown close up towards the top.
 Node& SideColumn(Node& parent, std::string name, float side) {
-    Node& column = kit::Column(parent, std::move(name), {side * 428, 0}, 84).SetSizeDelta({kTile, 760});
+    Node& column = kit::Column(parent, std::move(name), {side * 436, -50}, 104).SetSizeDelta({kTile, 760});
     column.Get<ColumnLayout>()->alignment = {0.5f, 1};
     return kit::SlideIn(column, {side * 60, 0});
 }
@@ -115,7 +122,7 @@ void AddFeatures(Home& home, Node& parent) {
     home.activitesMusicName = kit::LabelOf(*home.activitesButton);
     home.activitesMusicName->wrap = true;
     home.activitesMusicName->vertical = Label::Vertical::Top;
-    home.activitesMusicName->node().SetSizeDelta({210, 100}).SetAnchoredPosition({0, -kTile / 2 - 64});
+    home.activitesMusicName->node().SetSizeDelta({190, 100}).SetAnchoredPosition({0, -kTile / 2 - 70});
     home.activitesMusicHead = kit::Picture(home.activitesButton->node(), "activitesMusicHead", "", {}, Vec2(kTile));
     MarkAsVideo(*home.activitesButton);
 
@@ -130,9 +137,9 @@ void AddFeatures(Home& home, Node& parent) {
 }
 
 void AddPlayRow(Home& home, Node& bottom) {
-    home.musicButton = Tile(bottom, "musicButton", "note", Text::Songs, kit::Pink, {-410, kPlayHeight - 20});
+    home.musicButton = Tile(bottom, "musicButton", "note", Text::Songs, kit::Pink, {-436, kPlayHeight});
     home.goMusicRedPoint = kit::RedDot(home.musicButton->node(), "goMusicRedPoint");
-    home.shopButton = Tile(bottom, "shopButton", "cat", Text::Cats, kit::Violet, {410, kPlayHeight - 20});
+    home.shopButton = Tile(bottom, "shopButton", "cat", Text::Cats, kit::Violet, {436, kPlayHeight});
     home.goShopRedPoint = kit::RedDot(home.shopButton->node(), "goShopRedPoint");
 
     home.playButton = kit::Button(bottom, "playButton", Text::Play, kit::Go, {0, kPlayHeight}, {500, 168});
@@ -164,7 +171,7 @@ void BuildInternalStartPlayUIPanel(Node& root) {
     Node& top = kit::SlideIn(kit::Top(*home.goAnimator), {0, 50});
     home.setButton = kit::RoundButton(top, "setButton", "gear", {-456, -92});
     AddLevel(home, top);
-    AddSongCard(home, top);
+    AddHeading(home, *home.goAnimator);
     AddFeatures(home, *home.goAnimator);
     Node& bottom = kit::SlideIn(kit::Bottom(*home.goAnimator), {0, -70});
     AddModes(home, bottom);

@@ -30,10 +30,14 @@ CanvasParticles& AddGlitter(Node& item) {
 void BuildFlyingPickUp(Node& root) {
     root.name = "SkillEffectItemRoot";
     auto& flight = root.Add<SkillEffectItemRoot>();
+    flight.easeType = Ease::OutSine;
     for (const Place* place : kPlaces) flight.pickable.push_back(FlightColors(*place));
     flight.item = root.AddChild("item").Add<SkillEffectItem>();
     flight.item->goParticleSystem = AddGlitter(flight.item->node());
     flight.item->goItem = kit::Icon(flight.item->node(), "goItem", "coin", {}, 72);
+    // It is taken under the cat, and shows itself once it is clear of the face.
+    kit::SpringIn(flight.item->goItem->node(), 0.07f);
+    kit::FadeIn(flight.item->goParticleSystem->node(), 0.07f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "run/level/TrackMetrics.h"
 #include "run/rig/Railway.h"
 #include "templates/kit/Style.h"
+#include "templates/scenes/Views.h"
 #include "templates/track/DrawnPose.h"
 #include "templates/track/Emblems.h"
 #include "templates/track/TrackEffects.h"
@@ -43,14 +44,15 @@ MeshPtr FinishLine() {
         mesh.Quad(Vec2(kCheck)).Turned(90, 0, 0).At(at).Colored(kit::kInk);
     }
     // An arch of balloons, high enough for the camera to pass under.
-    constexpr int kBalloons = 25;
+    constexpr int kBalloons = 29;
+    constexpr float kTop = Views::kEye.y + 1.5f;
     for (int i = 0; i < kBalloons; ++i) {
         const float along = 2.f * i / (kBalloons - 1) - 1;
         const float angle = kPi / 2 * along * (1.2f - 0.2f * along * along);
-        const Vec3 at{3.7f * std::sin(angle), 0.4f + 6.2f * std::cos(angle), i % 2 * 0.25f};
+        const Vec3 at{3.7f * std::sin(angle), Lerp(0.4f, kTop, std::cos(angle)), i % 2 * 0.25f};
         mesh.Sphere(0.47f).At(at).Colored(kFestive[i % kFestive.size()]).Glowing(0.2f);
     }
-    mesh.Star(0.95f, 0.48f, 0.5f).At(0, 6.9f, -0.5f).Colored(kFestive[2]).Glowing(0.7f);
+    mesh.Star(0.95f, 0.48f, 0.5f).At(0, kTop + 0.3f, -0.5f).Colored(kFestive[2]).Glowing(0.7f);
     return mesh.Build();
 }
 

@@ -66,7 +66,8 @@ void AddMarks(MeshBuilder& mesh, PadKind kind, const Shape& shape, Color ink) {
 TrackLook::Pad BuildPad(PadKind kind, const Shape& shape, Color top, Color side) {
     const Vec2 size{shape.size.x, shape.size.z};
     constexpr float kThickness = TrackLook::kPadThickness;
-    MeshBuilder mesh(12), flash;
+    // The close-up at home shows a plain pad's corners.
+    MeshBuilder mesh(kind == PadKind::Plain ? 20 : 12), flash;
     mesh.RoundedSlab({size.x, kThickness, size.y}, kCorner, 0.09f)
         .At(0, -kThickness / 2, 0)
         .Painted(
