@@ -16,7 +16,7 @@ namespace qv {
 
 void GoldUIPanel::OnStart() {
     BindClick(getButton, this, &GoldUIPanel::GetButtonClick);
-    BindClick(closeButton, this, &GoldUIPanel::Hide);
+    BindClick(closeButton, this, &GoldUIPanel::CloseButton);
     goldText->text = std::to_string(bd_const::GoldUINumber);
 }
 

@@ -33,6 +33,7 @@ public:
 private:
     void ShowGrantsLeft(int left);
     void GetButtonClick();
+    void CloseButton() { Hide(); }
     void FilailTips();
     void PlayVideoRewards();
 };

@@ -42,6 +42,8 @@ void InternalStartPlayUIPanel::InitDeath(const datatable_level& song, const Base
 void InternalStartPlayUIPanel::Show(bool isDeath) {
     GameCacheData& cache = *GameCacheData::Instance;
     InternalUIController& hud = *UIRoot().GetInternalUIController();
+    musicName = musicInfoItem->musicName;
+    artMusicName = musicInfoItem->artName;
     musicPath = musicInfoItem->musicPath;
     themeController = UIRoot().gameControllerForRuntime->themeController;
     cache.isSettlement = false;

@@ -6,6 +6,7 @@
 #include "run/view/ThemeController.h"
 #include "shell/state/GameCacheData.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
+#include "ui/root/StarTiers.h"
 
 namespace qv {
 
@@ -13,10 +14,10 @@ using Home = InternalStartPlayUIPanel;
 
 void Home::ShowText() {
     const GameCacheData& cache = *GameCacheData::Instance;
-    musicNameText->text = musicInfoItem->musicName;
-    musicArtNameText->text = musicInfoItem->artName;
+    musicNameText->text = musicName;
+    musicArtNameText->text = artMusicName;
     maxText->text = std::to_string(cache.GetMaxScore(musicPath));
-    lvText->text = fmt::format("Lv.{}", cache.PlayLevelNumber.Get());
+    lvText->text = fmt::format("Lv.{0}", cache.PlayLevelNumber.Get());
     NormalStarShow(cache.GetNormalPatternStar(musicPath));
     EndlessStarShow(cache.GetEndlessPatternStar(musicPath));
     EndlessScoreShow(cache.GetEndlessPatternScore(musicPath));
@@ -27,18 +28,14 @@ void Home::ShowDifficultyUI() {
     const auto level = static_cast<std::size_t>(musicInfoItem->difficultyType);
     New3DUi& texts = *themeController->new3DUi;
     texts.Init();
-    if (level < kNames.size()) texts.ShowMusicData(musicInfoItem->musicName, kNames[level], difficulty[level]);
+    if (level < kNames.size()) texts.ShowMusicData(musicName, kNames[level], difficulty[level]);
 }
 
 void Home::NormalStarShow(int value) {
     for (int i = 0; i < std::ssize(allNormalStar); ++i) allNormalStar[i]->SetActive(i < value);
 }
 
-void Home::EndlessStarShow(int value) {
-    const int tier = std::clamp((value - 1) / 3, 0, 2);
-    ShowOnly(allEndlessList, tier);
-    for (int i = 0; i < std::ssize(allEndlessStar); ++i) allEndlessStar[i]->SetActive(i >= 3 * tier && i < value);
-}
+void Home::EndlessStarShow(int value) { StarTiers::Show(allEndlessList, allEndlessStar, value); }
 
 void Home::EndlessScoreShow(int value) {
     goScoreText->SetActive(value != 0);

@@ -15,10 +15,12 @@ void ProgressScoreUIPanel::InitEndlessMode(int number) {
 
     const Template& look = number == 3 ? goTrophy : number == 2 ? goCrown : goStar;
     const Node& bar = progressBG->node();
+    const float starWidth = bar.Size().x;
+    const float starPosX = bar.AnchoredPosition().x;
+    const float starPosY = bar.AnchoredPosition().y;
     for (int i = 0; i < 3; ++i) {
         auto& marker = Instantiate<NewStarItem>(look, goParent);
-        const float along = GameCacheData::Instance->GetStarCrownPercentage(i) * bar.Size().x;
-        marker.node().SetAnchoredPosition(bar.AnchoredPosition() + Vec2(along, 0));
+        marker.node().SetAnchoredPosition({starPosX + GameCacheData::Instance->GetStarCrownPercentage(i) * starWidth, starPosY});
         marker.Hide();
         starList.push_back(marker);
     }
@@ -62,9 +64,9 @@ void ProgressScoreUIPanel::ProgressUpDate(float progress) {
     }
 }
 
-void ProgressScoreUIPanel::ScoreInit(int value) {
-    score_.Set(scoreText, value);
-    scoreTwo_.Set(scoreTextTwo, value);
+void ProgressScoreUIPanel::ScoreInit(int vlaue) {
+    score_.Set(scoreText, vlaue);
+    scoreTwo_.Set(scoreTextTwo, vlaue);
 }
 
 void ProgressScoreUIPanel::ScoreUpDate(float scoreValue) {

@@ -42,7 +42,8 @@ public:
     // Follows the run; a marker that is reached lights up.
     void ProgressUpDate(float progress);
 
-    void ScoreInit(int value);
+    // Shows the value at once; counts up to it.
+    void ScoreInit(int vlaue);
     void ScoreUpDate(float scoreValue);
 
     // The two colours behind the score.

@@ -18,6 +18,7 @@ AutoUIPanelController AutoUIPanelController::Instance;
 void AutoUIPanelController::Init() {
     const GameCacheData& cache = *GameCacheData::Instance;
     if (cache.GuideInternalStart == 0 || cache.ChallengeLevelPattern == 1) return;
+    internalUIRootUI = InternalUIRootUIPanel::Instance;
     number = 0;
     plainSequenceList.clear();
     for (const AtuoUIPanel& entry : cache.atuoUIPanel) {
@@ -27,6 +28,7 @@ void AutoUIPanelController::Init() {
 }
 
 void AutoUIPanelController::NextAutoUIPanel() {
+    if (!internalUIRootUI) return;
     ++number;
     while (number <= count && !plainSequenceList.empty()) {
         const AllAutoUIPanel popUp = plainSequenceList.front();
@@ -34,7 +36,7 @@ void AutoUIPanelController::NextAutoUIPanel() {
         // The pop-up before it may have changed that.
         if (IsDue(popUp)) return Open(popUp);
     }
-    UIRoot().GetInternalStartUIPanel()->BuildingGuide();
+    internalUIRootUI->GetInternalStartUIPanel()->BuildingGuide();
 }
 
 bool AutoUIPanelController::IsDue(AllAutoUIPanel popUp) const {
@@ -59,12 +61,12 @@ bool AutoUIPanelController::IsOfferDue() const {
            (mastered >= 4 && cache.ChallengeLevelStartUIShow == 0);
 }
 
-void AutoUIPanelController::Open(AllAutoUIPanel popUp) {
+void AutoUIPanelController::Open(AllAutoUIPanel popUp) const {
     switch (popUp) {
-        case AllAutoUIPanel::LoginUIPanel: return UIRoot().GetLoginRewardUIPanel()->Show(true);
-        case AllAutoUIPanel::DailyRewardUIPanel: return UIRoot().GetDailyRewardUIPanel()->Show(true);
-        case AllAutoUIPanel::RateUIPanel: return UIRoot().GetRateUsUIPanel()->Show(true);
-        case AllAutoUIPanel::RoleOnTrialUIPanel: return UIRoot().GetNewRoleOnTrialUIPanel()->Show(true);
+        case AllAutoUIPanel::LoginUIPanel: return internalUIRootUI->GetLoginRewardUIPanel()->Show(true);
+        case AllAutoUIPanel::DailyRewardUIPanel: return internalUIRootUI->GetDailyRewardUIPanel()->Show(true);
+        case AllAutoUIPanel::RateUIPanel: return internalUIRootUI->GetRateUsUIPanel()->Show(true);
+        case AllAutoUIPanel::RoleOnTrialUIPanel: return internalUIRootUI->GetNewRoleOnTrialUIPanel()->Show(true);
         case AllAutoUIPanel::Push: {
             OfferRotation rotation(GameCacheData::Instance->isColdStart);
             if (const auto offer = rotation.TakeNext()) rotation.ExecuteRile(*offer);

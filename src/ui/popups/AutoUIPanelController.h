@@ -2,9 +2,12 @@
 
 #include <deque>
 
+#include "platform/core/Ref.h"
 #include "shell/records/Enums.h"
 
 namespace qv {
+
+class InternalUIRootUIPanel;
 
 // Opens the pop-ups that come by themselves when the home screen shows, one after another and at most two a visit.
 class AutoUIPanelController {
@@ -24,8 +27,9 @@ private:
 
     bool IsDue(AllAutoUIPanel popUp) const;
     bool IsOfferDue() const;
-    static void Open(AllAutoUIPanel popUp);
+    void Open(AllAutoUIPanel popUp) const;
 
+    Ref<InternalUIRootUIPanel> internalUIRootUI;  // That of the level whose home screen built the queue.
     std::deque<AllAutoUIPanel> plainSequenceList;
     int number = 0;  // Pop-ups asked for in this visit.
 };

@@ -51,11 +51,11 @@ OfferRotation::OfferRotation(bool isColdStart)
 
 std::optional<Offer> OfferRotation::TakeNext() {
     if (order_ == kNoOrder) BuildOrder();
-    Codes codes = Stored::Split(order_.Get(), '_');
-    const std::optional<Offer> newFeature = PutNewFeaturesFirst(codes);
+    Codes allStr = Stored::Split(order_.Get(), '_');
+    const std::optional<Offer> newFeature = PutNewFeaturesFirst(allStr);
     // This ends: an order that runs out is rebuilt from offers that hold, or is none at all.
-    for (;; codes = Stored::Split(order_.Get(), '_')) {
-        const std::optional<Offer> offer = OfferOf(TakeFirst(codes));
+    for (;; allStr = Stored::Split(order_.Get(), '_')) {
+        const std::optional<Offer> offer = OfferOf(TakeFirst(allStr));
         if (!offer || offer == newFeature || IsEligible(*offer)) return offer;
         if (offer == Offer::LuckyWheel && IsWheelIntroOwed()) return offer;
     }
@@ -88,13 +88,13 @@ OfferRotation::Codes OfferRotation::EligibleCodes() {
 }
 
 void OfferRotation::BuildOrder() {
-    Codes codes = EligibleCodes();
-    Pick::Shuffle(codes);
+    Codes orderList = EligibleCodes();
+    Pick::Shuffle(orderList);
     if (IsWheelIntroOwed()) {
-        std::erase(codes, CodeOf(Offer::LuckyWheel));
-        codes.insert(codes.begin(), CodeOf(Offer::LuckyWheel));
+        std::erase(orderList, CodeOf(Offer::LuckyWheel));
+        orderList.insert(orderList.begin(), CodeOf(Offer::LuckyWheel));
     }
-    Store(codes);
+    Store(orderList);
 }
 
 // A feature that has only just opened jumps the queue, once. Gives the one that now leads, if any.

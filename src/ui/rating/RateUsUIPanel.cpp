@@ -60,7 +60,7 @@ void RateUsUIPanel::SubmitButtonClick() {
 void RateUsUIPanel::IE_Review() {
     const auto onRequested = [this](const StoreReview::Result& request) {
         if (!request.error) return LaunchReview(request.reviewInfo);
-        Log::Info("requestFlowOperation:{}", *request.error);
+        Log::Info("requestFlowOperation:{0}", *request.error);
         ShowReward(true);
     };
     StoreReview::Get().RequestFlow({this, onRequested});
@@ -69,7 +69,7 @@ void RateUsUIPanel::IE_Review() {
 void RateUsUIPanel::LaunchReview(const std::string& reviewInfo) {
     const auto onEnded = [this](const StoreReview::Result& launch) {
         if (launch.error) {
-            Log::Info("launch Flow Operation {}", *launch.error);
+            Log::Info("launch Flow Operation {0}", *launch.error);
         } else {
             Log::Info("open review over !");
         }

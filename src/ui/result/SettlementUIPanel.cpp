@@ -17,6 +17,7 @@
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/RunEnding.h"
 #include "ui/root/ScreenHelpers.h"
+#include "ui/root/StarTiers.h"
 #include "ui/spectrum/SoundWaveUI.h"
 
 namespace qv {
@@ -68,9 +69,9 @@ void SettlementUIPanel::Show(const BaseGameController::GameData& run) {
     if (cache.InternalGuide == 0) cache.InternalGuide = 1;
 
     musicNameText->text = cache.GetPlayMusicInfoItem()->musicName;
-    const int stars = StarCrownSettlementMethods(gameData.Progress);
+    const int getStarCrownCount = StarCrownSettlementMethods(gameData.Progress);
     SetScore(gameData.Score);
-    NewNewStarCrownTrophyAnimator(stars);
+    NewNewStarCrownTrophyAnimator(getStarCrownCount);
     OfferGold();
     mainAudioSource->volume = cache.SoundSwitch();
     ReportVictory();
@@ -120,22 +121,24 @@ void SettlementUIPanel::SetScore(int scoreValue) {
 void SettlementUIPanel::NewNewStarCrownTrophyAnimator(int value) {
     for (const auto& icon : goStarList) icon->SettlementEnd();
     value += EndlessBonus();
-    const int tier = std::max(value - 1, 0) / 3;
+    const int tier = StarTiers::TierOf(value);
+    const int first = tier * StarTiers::kPerTier;
     ShowOnly(allGoStar, tier);
-    StartRoutine(RevealIcons(3 * tier, value - 3 * tier));
+    starCrownTrophyList.assign(goStarList.begin() + first, goStarList.begin() + value);
+    StartRoutine(RevealIcons());
 }
 
-Routine SettlementUIPanel::RevealIcons(int first, int count) {
-    for (int i = 0; i < count; ++i) {
+Routine SettlementUIPanel::RevealIcons() {
+    for (std::size_t i = 0; i < starCrownTrophyList.size(); ++i) {
         co_await Seconds(showTime);
-        goStarList[first + i]->SettlementStart();
+        starCrownTrophyList[i]->SettlementStart();
     }
-    goVictoryParticle->SetActive(count > 0);
+    goVictoryParticle->SetActive(!starCrownTrophyList.empty());
 }
 
 void SettlementUIPanel::ReportVictory() const {
     const InternalUIController& hud = *UIRoot().GetInternalUIController();
-    AnalyticsUtility::Track_Level_Victory(GameCacheData::Instance->PlayerPlayMusicID(), RunEnding::TotalStars(gameData),
+    AnalyticsUtility::Track_Level_Victory(GameCacheData::Instance->PlayerPlayMusicID(), RunEnding::GetStar(gameData),
                                           gameData.Score, gameData.ReviveTime, hud.energy, hud.isEnergy, hud.duration,
                                           isFirst);
 }

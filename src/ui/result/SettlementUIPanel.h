@@ -63,7 +63,7 @@ private:
     int StarCrownSettlementMethods(float progress);
     void SetScore(int scoreValue);
     void NewNewStarCrownTrophyAnimator(int value);
-    Routine RevealIcons(int first, int count);
+    Routine RevealIcons();
     int EndlessBonus() const;
     void ReportVictory() const;
     void AdvanceGuide() const;
@@ -87,6 +87,7 @@ private:
     int sumStarCrownCount = 0;              // The run's stars with its endless bonus: 0 to 9.
     bool isFirst = false;                   // The song had no three-star result before.
     bool isRewards = false;                 // The gold has been taken.
+    std::vector<Ref<StarCrownShowAnimator>> starCrownTrophyList;  // The icons to reveal.
     int multiple = 0;
     int stoppedMultiple_ = 0;  // Where the pointer stood when the video was asked for.
     float roleGoldAddPercent = 0;

@@ -22,7 +22,7 @@ void DeathUIPanel::OnCreate() { node().SetActive(false); }
 
 void DeathUIPanel::OnStart() {
     BindClick(continueButton, this, &DeathUIPanel::PlayVideoResurrection);
-    BindClick(goGuideButton, this, &DeathUIPanel::RewardCallback);
+    BindClick(goGuideButton, this, &DeathUIPanel::GuideButtonCilck);
     BindClick(goNoThanks, this, &DeathUIPanel::NoThanksClick);
 }
 
@@ -124,9 +124,9 @@ void DeathUIPanel::GameOver() {
     GameCacheData& cache = *GameCacheData::Instance;
     const bool isChallenge = cache.ChallengeLevelPattern == 1;
     const bool isSettled = gameData.IfiniteCount > 0;
-    const int stars = RunEnding::TotalStars(gameData);
+    const int stars = RunEnding::GetStar(gameData);
     Hide();
-    if (!isSettled && (!isChallenge || stars <= 2)) RunEnding::ReportFailure(gameData, typeNumber, stars);
+    if (!isSettled && (!isChallenge || stars <= 2)) RunEnding::Level_Fail(gameData, typeNumber, stars);
     RunEnding::Leave(gameData);
     if (!isSettled && !isChallenge) cache.SetFailNumber();
 }

@@ -44,6 +44,7 @@ private:
     void PlayVideoResurrection();
     void ResumeCountdown();
     void FilailTap();
+    void GuideButtonCilck() { RewardCallback(); }
     void RewardCallback();
     void NoThanksClick();
 

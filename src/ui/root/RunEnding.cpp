@@ -11,13 +11,13 @@ namespace qv::RunEnding {
 
 using GameData = BaseGameController::GameData;
 
-int TotalStars(const GameData& run) {
+int GetStar(const GameData& run) {
     return GameCacheData::Instance->StarsForProgress(run.Progress) + 3 * run.IfiniteCount;
 }
 
 const char* InterstitialName(const GameData& run) { return run.IfiniteCount > 0 ? "AdSettle" : "AdBack"; }
 
-void ReportFailure(const GameData& run, int type, int stars) {
+void Level_Fail(const GameData& run, int type, int stars) {
     const InternalUIController& hud = *UIRoot().GetInternalUIController();
     AnalyticsUtility::Track_Level_Fail(GameCacheData::Instance->PlayerPlayMusicID(), std::ceil(run.Progress * 100),
                                        type, run.Score, run.ReviveTime, stars, hud.energy, hud.isEnergy, hud.duration);
@@ -29,7 +29,7 @@ void Leave(GameData run) {
     if (run.IfiniteCount > 0) {
         UIRoot().GetSettlementUIPanel()->Show(run);
     } else if (cache.ChallengeLevelPattern == 1) {
-        UIRoot().GetChallengeLevelUIPanel()->Show(true, TotalStars(run), 0, cache.GetChallengeLevelMusicStar(), false);
+        UIRoot().GetChallengeLevelUIPanel()->Show(true, GetStar(run), 0, cache.GetChallengeLevelMusicStar(), false);
     } else {
         BaseGameController::theCtrl->ResetLevel();
     }
@@ -37,7 +37,8 @@ void Leave(GameData run) {
 
 void GiveUp(const GameData& run) {
     GameCacheData& cache = *GameCacheData::Instance;
-    ReportFailure(run, 0, cache.StarsForProgress(run.Progress));
+    const int starCrownCount = cache.StarsForProgress(run.Progress);
+    Level_Fail(run, 0, starCrownCount);
     AnalyticsUtility::Track_Level_Quit(cache.PlayerPlayMusicID(), 1, cache.playLevelType);
     Leave(run);
 }

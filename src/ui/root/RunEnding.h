@@ -6,13 +6,13 @@
 namespace qv::RunEnding {
 
 // The stars of the current pass, and three for each endless pass before it.
-int TotalStars(const BaseGameController::GameData& run);
+int GetStar(const BaseGameController::GameData& run);
 
 // What an interstitial on the way out is tracked as.
 const char* InterstitialName(const BaseGameController::GameData& run);
 
 // The fail event. `type` is 0 for giving up and 1 for a fall.
-void ReportFailure(const BaseGameController::GameData& run, int type, int stars);
+void Level_Fail(const BaseGameController::GameData& run, int type, int stars);
 
 // Goes to the result screen if an endless pass was completed, else to the challenge's result or back home.
 void Leave(BaseGameController::GameData run);

@@ -16,7 +16,7 @@ void ButtonClickAudio();
 // From now on a press of the button plays the click sound and then runs the handler.
 void BindClick(Button* button, Owner owner, std::function<void()> handler);
 
-// The same for a member function: `BindClick(closeButton, this, &GoldUIPanel::Hide);`.
+// The same for a member function: `BindClick(hideButton, this, &SetUIPanel::Hide);`.
 template <class Screen>
 void BindClick(Button* button, Screen* screen, void (Screen::*handler)()) {
     BindClick(button, screen, [screen, handler] { (screen->*handler)(); });

@@ -8,6 +8,7 @@
 #include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/ScreenHelpers.h"
+#include "ui/root/StarTiers.h"
 #include "ui/songs/MultipleCellTypes.h"
 #include "ui/songs/NewMusicListUIPanel.h"
 #include "ui/sound/AudioUIPanel.h"
@@ -79,11 +80,7 @@ void CellViewRow::ShowBackground() {
 }
 
 void CellViewRow::StarShow(int value) {
-    constexpr int kPerTier = 3;
-    const int count = value > 0 && value <= std::ssize(goStarList) ? value : 0;
-    const int tier = std::max(count - 1, 0) / kPerTier;
-    ShowOnly(goStarCrownTrophyList, tier);
-    for (int i = 0; i < std::ssize(goStarList); ++i) goStarList[i]->SetActive(i >= tier * kPerTier && i < count);
+    StarTiers::Show(goStarCrownTrophyList, goStarList, value <= std::ssize(goStarList) ? value : 0);
 }
 
 void CellViewRow::LabelTypeShow(LabelType labelType) {
@@ -119,7 +116,8 @@ void CellViewRow::MusicPlayButtonClick() {
 
 void CellViewRow::MusicPlayShow() {
     const NewMusicListUIPanel& list = *UIRoot().GetNewMusicListUIPanel();
-    const bool selected = GameCacheData::Instance->selectedMusicItmeID == musicID;
+    const std::string& playMusicNameID = GameCacheData::Instance->selectedMusicItmeID;
+    const bool selected = playMusicNameID == musicID;
     // The song that was started from the list is still marked when the list next opens, but nothing plays yet.
     const bool previewing = selected && list.IsPreviewing();
     HidePlayAnimator();

@@ -2,6 +2,7 @@
 
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 
 namespace qv {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 constexpr float kTargetOffset = -25;
 
 }  // namespace
+
+void GuideMask::OnCreate() {
+    Instance = this;
+    _canvas = node().Get<Canvas>();
+}
 
 void GuideMask::OnStart() {
     goGuideSixButton->onClick.Add(this, [this] { GuideOverClick(); });

@@ -8,7 +8,9 @@
 namespace qv {
 
 class Button;
+class Canvas;
 class EventPenetrate;
+class Image;
 class Material;
 
 // The tutorial's overlay: it darkens the screen but for a hole around the control to press, lets only that press
@@ -72,9 +74,10 @@ public:
     void SetTargetNil();
 
     Vec2 GetTargetCenter(const Node& rect);
-    static float GetTargetRad(const Node& rect);
+    float GetTargetRad(const Node& rect) const;
+    Vec2 WorldToCanvasPos(Vec2 world) const;
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override { CloseGuideMask(); }
@@ -88,6 +91,8 @@ private:
     void CutHole(Hole shape, Vec4 origin, Node* target);
     void ShrinkCircle();
 
+    Ref<Canvas> _canvas;
+    Ref<Image> _rawImage;
     Ref<EventPenetrate> ev;
     // The circle is shrinking towards this radius.
     bool ShowTween = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/graphics/Material.h"
+#include "platform/widgets/Canvas.h"
 #include "ui/widgets/guide/EventPenetrate.h"
 #include "ui/widgets/guide/GuideMask.h"
 
@@ -16,8 +17,13 @@ constexpr float kEdgeWidth = 20;
 
 }  // namespace
 
-Vec2 GuideMask::GetTargetCenter(const Node& rect) { return vec = rect.WorldRect().Center(); }
-float GuideMask::GetTargetRad(const Node& rect) { return glm::length(rect.WorldRect().Size()) / 2; }
+Vec2 GuideMask::WorldToCanvasPos(Vec2 world) const { return Vec2(_canvas->node().ToLocal({world, 0})); }
+
+Vec2 GuideMask::GetTargetCenter(const Node& rect) { return vec = WorldToCanvasPos(rect.WorldRect().Center()); }
+
+float GuideMask::GetTargetRad(const Node& rect) const {
+    return glm::distance(WorldToCanvasPos(rect.WorldRect().min), WorldToCanvasPos(rect.WorldRect().max)) / 2;
+}
 
 void GuideMask::CreateCircleMaskoffset(Node* target, float offset, Callback<> ready) {
     IsStart();
@@ -27,7 +33,7 @@ void GuideMask::CreateCircleMaskoffset(Node* target, float offset, Callback<> re
 
 void GuideMask::CreateCircleMaskPos(Node* target, float offset, float x, float y, Callback<> ready) {
     if (!target) return;
-    CreateCircleMask(target->WorldRect().Center() + Vec2(x, y), GetTargetRad(*target) + offset, target);
+    CreateCircleMask(WorldToCanvasPos(target->WorldRect().Center() + Vec2(x, y)), GetTargetRad(*target) + offset, target);
     Tweencallback = std::move(ready);
 }
 
@@ -40,7 +46,7 @@ void GuideMask::CreateCircleMask(Vec2 pos, float rad, Node* target) {
 }
 
 void GuideMask::CreateRectangleMask(Node& target, Callback<> ready) {
-    CreateRectangleMaskRect(target.WorldRect().min, target.WorldRect().max, target);
+    CreateRectangleMaskRect(WorldToCanvasPos(target.WorldRect().min), WorldToCanvasPos(target.WorldRect().max), target);
     Tweencallback = std::move(ready);
 }
 
@@ -60,10 +66,10 @@ void GuideMask::CutHole(Hole shape, Vec4 origin, Node* target) {
 void GuideMask::ShowGuideMask() {
     ShowTween = false;
     if (guide) return;
-    auto& image = Instantiate<Image>(goGuideSystem, goParent);
-    image.color = Color::White();
-    guide = image.node();
-    _materia = image.material;
+    _rawImage = Instantiate<Image>(goGuideSystem, goParent);
+    _rawImage->color = Color::White();
+    guide = _rawImage->node();
+    _materia = _rawImage->material;
     ev = guide->Get<EventPenetrate>();
 }
 

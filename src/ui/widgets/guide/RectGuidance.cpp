@@ -6,11 +6,25 @@
 #include "ui/widgets/guide/EventPenetrate.h"
 
 namespace qv {
+namespace {
+
+// One frame of a critically damped spring: as quick as can be without overshooting.
+void Approach(float& value, float& velocity, float target, float smoothTime) {
+    const float rate = 2 / smoothTime;
+    const float decay = std::exp(-rate * Time::Delta());
+    const float gap = value - target;
+    const float drift = (velocity + rate * gap) * Time::Delta();
+    velocity = (velocity - rate * drift) * decay;
+    value = target + (gap + drift) * decay;
+}
+
+}  // namespace
 
 void RectGuidance::Init(Image& target) {
     if (auto* eventPenetrate = node().Get<GuidanceEventPenetrate>()) eventPenetrate->SetTargetImage(&target);
     const Rect rect = target.node().WorldRect();
-    targetOffset = rect.Size() / 2.f;
+    targetOffsetX = rect.Size().x / 2;
+    targetOffsetY = rect.Size().y / 2;
 
     // One diagonal of the canvas gives the starting width, and the other the height.
     const Vec2 rising = Screen::CanvasSize() / 2.f;
@@ -18,23 +32,21 @@ void RectGuidance::Init(Image& target) {
     const auto reach = [center = rect.Center()](Vec2 corner) {
         return std::max(glm::distance(center, corner), glm::distance(center, -corner));
     };
-    currentOffset = glm::max(currentOffset, Vec2(reach(rising), reach(falling)));
+    currentOffsetX = std::max(currentOffsetX, reach(rising));
+    currentOffsetY = std::max(currentOffsetY, reach(falling));
 
     material = node().Get<Image>()->material;
     material->SetVector("_Center", {rect.Center(), 0, 0});
-    material->SetFloat("_SliderX", currentOffset.x).SetFloat("_SliderY", currentOffset.y);
+    ShowHole();
 }
 
-// A critically damped spring: as quick as can be without overshooting.
 void RectGuidance::OnFrame() {
     if (!material) return;
-    const float rate = 2 / shrinkTime;
-    const float decay = std::exp(-rate * Time::Delta());
-    const Vec2 gap = currentOffset - targetOffset;
-    const Vec2 drift = (shrinkVelocity + rate * gap) * Time::Delta();
-    shrinkVelocity = (shrinkVelocity - rate * drift) * decay;
-    currentOffset = targetOffset + (gap + drift) * decay;
-    material->SetFloat("_SliderX", currentOffset.x).SetFloat("_SliderY", currentOffset.y);
+    Approach(currentOffsetX, shrinkVelocityX, targetOffsetX, shrinkTime);
+    Approach(currentOffsetY, shrinkVelocityY, targetOffsetY, shrinkTime);
+    ShowHole();
 }
+
+void RectGuidance::ShowHole() const { material->SetFloat("_SliderX", currentOffsetX).SetFloat("_SliderY", currentOffsetY); }
 
 }  // namespace qv

@@ -22,11 +22,13 @@ public:
     void OnFrame() override;
 
 private:
+    void ShowHole() const;
+
     std::shared_ptr<Material> material;
     // Half the size of the target, and of the hole.
-    Vec2 targetOffset{0};
-    Vec2 currentOffset{0};
-    Vec2 shrinkVelocity{0};
+    float targetOffsetX = 0, targetOffsetY = 0;
+    float currentOffsetX = 0, currentOffsetY = 0;
+    float shrinkVelocityX = 0, shrinkVelocityY = 0;
 };
 
 }  // namespace qv
