@@ -7,7 +7,7 @@
 #include "platform/motion/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/root/ScreenHelpers.h"
 #include "ui/widgets/guide/GuideMask.h"
 
@@ -54,7 +54,7 @@ void BuildItem::UpdateHead() {
 
 void BuildItem::ShowOrHideSelectedImage(bool isShow) { goSelectedImage->SetActive(isShow); }
 
-int BuildItem::GetSelectedFurnitureTypeNumber() const { return House::Cache().GetSelectedFurnitureType(floor, type); }
+int BuildItem::GetSelectedFurnitureTypeNumber() const { return Cache().GetSelectedFurnitureType(floor, type); }
 
 std::string BuildItem::PictureName(std::size_t option) const {
     return option >= 1 && option <= buildingData->icon.size() ? buildingData->icon[option - 1] : "";

@@ -7,14 +7,12 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "texts/house.h"
 #include "ui/root/ScreenHelpers.h"
 #include "ui/widgets/guide/GuideMask.h"
 
 namespace qv {
-
-using House::Cache;
 
 void BuildingDownItem::OnStart() {
     BindClick(goldButton, this, &BuildingDownItem::GoldButtonClcik);

@@ -8,7 +8,7 @@
 #include "features/house/HouseRules.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/scrolling/ScrollView.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/currency/TokensUIPanel.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -18,7 +18,6 @@
 namespace qv {
 namespace {
 
-using House::Cache;
 using Panel = CatHouseBuildingUIPanel;
 
 constexpr float kScrollSeconds = 0.25f;

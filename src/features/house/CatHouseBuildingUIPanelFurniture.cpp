@@ -3,7 +3,7 @@
 #include "features/house/CatHouseBuildingUIPanel.h"
 #include "features/house/HouseRules.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/widgets/guide/GuideMask.h"
 
 namespace qv {
@@ -11,7 +11,7 @@ namespace qv {
 using Panel = CatHouseBuildingUIPanel;
 
 void Panel::ShowDownUI(const std::string& type, int floor, BuildItem& newBuildItem) {
-    const cat_house_building* row = House::Cache().GetBuildingData(type, floor);
+    const cat_house_building* row = Cache().GetBuildingData(type, floor);
     if (!row) return;
     isAd = false;
     downRectTransform->SetAnchoredPosition({0, kSheetOutY});
@@ -46,7 +46,7 @@ void Panel::CloseDownButtonClick() {
 void Panel::Select() {
     for (BuildingDownItem* card : allBuildingDownItem) card->UpdateData();
     if (!House::GuideIsAt(House::kFurnishStep)) return;
-    House::Cache().BuildingGuide = House::kSeatStep;
+    Cache().BuildingGuide = House::kSeatStep;
     HideDownUI();
     House::Mask().HideGuide();
 }

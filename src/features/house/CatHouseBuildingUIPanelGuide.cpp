@@ -4,7 +4,7 @@
 #include "features/house/CatRoleItem.h"
 #include "features/house/HouseRules.h"
 #include "platform/widgets/scrolling/ScrollView.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/widgets/guide/GuideMask.h"
 #include "ui/widgets/lists/UIListView.h"
 
@@ -14,8 +14,8 @@ using Panel = CatHouseBuildingUIPanel;
 
 // A floor can finish opening after the player has left. The guide then waits for the next visit.
 void Panel::BeginGuide() {
-    if (House::Cache().BuildingGuide >= House::kFurnishStep || !node().IsActive()) return;
-    House::Cache().BuildingGuide = House::kFurnishStep;
+    if (Cache().BuildingGuide >= House::kFurnishStep || !node().IsActive()) return;
+    Cache().BuildingGuide = House::kFurnishStep;
     HoldForGuide();
 }
 

@@ -4,13 +4,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "texts/shop.h"
 #include "ui/root/ScreenHelpers.h"
 
 namespace qv {
 
-using House::Cache;
 using Panel = CatHouseBuildingUIPanel;
 
 void Panel::ShowRoleListData(int catId, int floor, CatsItem& newCatsItem, bool isLock, int goldNumber) {

@@ -8,14 +8,12 @@
 #include "platform/widgets/Label.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/language/Utilitys.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "texts/house.h"
 #include "ui/widgets/guide/GuideMask.h"
 
 namespace qv {
 namespace {
-
-using House::Cache;
 
 constexpr char kSeatRow[] = "1";
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "texts/house.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/ScreenHelpers.h"
@@ -66,7 +66,7 @@ void CatRoleItem::Unlock() {
     catHouseBuildingUIPanel->UpdateCatRoleItemData(*this, RoleName());
     goLock->SetActive(false);
     if (House::GuideIsAt(House::kSeatStep)) {
-        House::Cache().BuildingGuide = House::kGuideDone;
+        Cache().BuildingGuide = House::kGuideDone;
         House::Mask().GuideOver();
         catHouseBuildingUIPanel->CloseRoleListButtonClick();
     }

@@ -4,13 +4,11 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/root/ScreenHelpers.h"
 #include "ui/widgets/guide/GuideMask.h"
 
 namespace qv {
-
-using House::Cache;
 
 void CatsItem::OnStart() { BindClick(catButton, this, &CatsItem::CatButtonClick); }
 

@@ -3,7 +3,7 @@
 #include "features/unlocking/Belonging.h"
 #include "platform/audio/AudioSource.h"
 #include "services/ads/AdvertisingVideoController.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/widgets/guide/GuideMask.h"
 
@@ -18,7 +18,6 @@ void Bounce(Node& node, Tween& running, float peak) {
 
 }  // namespace
 
-GameCacheData& Cache() { return *GameCacheData::Instance; }
 GuideMask& Mask() { return *UIRoot().GetFetgoGuideHolder(); }
 bool GuideIsAt(Step step) { return Cache().BuildingGuide == step; }
 bool IsGuiding() { return GuideIsAt(kFurnishStep) || GuideIsAt(kSeatStep); }

@@ -8,7 +8,6 @@
 namespace qv {
 
 class AudioSource;
-class GameCacheData;
 class GuideMask;
 
 namespace House {
@@ -25,7 +24,6 @@ inline constexpr float kGuideOffset = -25;
 // Furniture and seats are reported under one name.
 inline constexpr char kAdsType[] = "AdSeatUnlock";
 
-GameCacheData& Cache();
 GuideMask& Mask();
 bool GuideIsAt(Step step);
 bool IsGuiding();

@@ -12,8 +12,8 @@
 #include "services/ads/AdvertisingVideoController.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/language/Utilitys.h"
+#include "shell/state/Cache.h"
 #include "shell/state/DayStamp.h"
-#include "shell/state/GameCacheData.h"
 #include "texts/prizes.h"
 #include "ui/currency/GoldGrant.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
@@ -33,8 +33,6 @@ enum Row { kRoleRow, kSongRow, kGoldRow };
 constexpr int kOffersOfAKindPerDay = 5;
 constexpr const char* kVideo = "AdPackage";
 constexpr const char* kSource = "Package";
-
-GameCacheData& Cache() { return *GameCacheData::Instance; }
 
 // How often each kind was offered today.
 Pref<int>& GoldOffers(bool isColdStart) { return isColdStart ? Cache().PushGoldNumber : Cache().PushGoldNumberHome; }

@@ -4,12 +4,10 @@
 #include "platform/scene/Node.h"
 #include "services/ads/AdvertisingVideoController.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/root/ScreenHelpers.h"
 
 namespace qv {
-
-static GameCacheData& Cache() { return *GameCacheData::Instance; }
 
 bool Belonging::IsUnlocked() const {
     return (IsCat() ? Cache().GetRoleUnlock(record_->Name) : Cache().GetVehicleUnlock(record_->Name)) != 0;

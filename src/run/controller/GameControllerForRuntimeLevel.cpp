@@ -17,7 +17,7 @@
 #include "shell/language/Utilitys.h"
 #include "shell/loading/LoadingUIPanel.h"
 #include "shell/startup/GameManager.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "shell/tables/AssetUtility.h"
 #include "ui/hud/InternalUIController.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -32,7 +32,6 @@ constexpr float kOpenAdWaitSeconds = 5;
 // The last song whose level loaded.
 Pref<std::string> LastLevel() { return Pref<std::string>("Last_Level_RUNTIME"); }
 
-GameCacheData& Cache() { return *GameCacheData::Instance; }
 Vantelo::Kv::LoadingUIPanel& LoadingScreen() { return *Vantelo::Kv::LoadingUIPanel::Instance; }
 
 void EndFirstLoading() {

@@ -2,6 +2,7 @@
 #include "templates/kit/Kit.h"
 #include "templates/scenes/PortalCurtain.h"
 #include "templates/screens/Screens.h"
+#include "texts/judgements.h"
 #include "ui/currency/GoldMoveAnimator.h"
 #include "ui/hud/HeartIcon.h"
 #include "ui/hud/InternalUIController.h"
@@ -78,7 +79,7 @@ void AddJudgements(InternalUIController& hud, Node& top) {
     Node& combo = kit::Group(top, "comboAnimator", {0, -420});
     hud.comboAnimator = combo.Add<Animator>();
     hud.comboAnimator->AddState("Rest");
-    const auto add = [&](const char* state, const char* word, Color color, float peak) -> Node& {
+    const auto add = [&](const char* state, int word, Color color, float peak) -> Node& {
         Node& text = kit::Label(combo, state, word, kit::Title.Colored(color)).node();
         text.SetActive(false);
         hud.comboAnimator->AddState(state, 0.6f)
@@ -86,10 +87,10 @@ void AddJudgements(InternalUIController& hud, Node& top) {
             .Scale(text, {{0, peak}, {0.2f, 1, Ease::OutBack}});
         return text;
     };
-    add("Great", "Great", kit::kCyan, 1.2f);
-    for (Node* perfect :
-         {&add("Perfect", "Perfect", Color::White(), 1.3f), &add("Perfect2", "Perfect", kit::kGold, 1.5f),
-          &add("Perfect3", "Perfect", kit::kPink, 1.7f)}) {
+    add("Great", Text::LandedGreat, kit::kCyan, 1.2f);
+    for (Node* perfect : {&add("Perfect", Text::LandedPerfect, Color::White(), 1.3f),
+                          &add("Perfect2", Text::LandedPerfect, kit::kGold, 1.5f),
+                          &add("Perfect3", Text::LandedPerfect, kit::kPink, 1.7f)}) {
         hud.comboText.push_back(kit::Label(*perfect, "comboText", "", kit::Heading, {0, -90}));
     }
 }

@@ -38,6 +38,8 @@ private:
     // 1 once the feature has been given its first turn.
     Pref<int> wheelQueued_{"LuckyDrawStartShow_"};
     Pref<int> challengeQueued_{"ChallengeLevelStartShow_"};
+    // Its key stays reserved in the save format.
+    Pref<int> wheelsOffered_{"LuckyDrawAutoNumber_"};
 };
 
 }  // namespace qv

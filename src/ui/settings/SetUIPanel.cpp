@@ -12,7 +12,7 @@
 #include "shell/assets/AAManager.h"
 #include "shell/language/LanguageController.h"
 #include "shell/language/Utilitys.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/ScreenHelpers.h"
@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kTapsForTestFolder = 20;
 constexpr int kTapsForDebugger = 30;
-
-GameCacheData& Cache() { return *GameCacheData::Instance; }
 
 void Flip(Pref<int>& setting) { setting = setting == 0 ? 1 : 0; }
 

@@ -4,7 +4,7 @@
 #include "shell/loading/LoadingUIPanel.h"
 #include "shell/startup/GameManager.h"
 #include "shell/startup/Launch.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/currency/GoldUIPanel.h"
 #include "ui/currency/TokensUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -21,8 +21,6 @@ using Vantelo::Kv::Launch;
 // How analytics numbers this screen, and leaving a level for another song.
 constexpr int kSongListScene = 1;
 constexpr int kQuitForAnotherSong = 3;
-
-GameCacheData& Cache() { return *GameCacheData::Instance; }
 
 void ReportUnlock(const std::string& song, const char* paidWith) {
     AnalyticsUtility::Unclock_Suc(song, paidWith, kSongListScene, GameManager::IsInstallDay());

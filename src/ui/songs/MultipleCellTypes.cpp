@@ -4,7 +4,7 @@
 
 #include "platform/widgets/scrolling/RecyclingScroller.h"
 #include "services/analytics/AnalyticsUtility.h"
-#include "shell/state/GameCacheData.h"
+#include "shell/state/Cache.h"
 #include "ui/songs/CellViewRow.h"
 
 namespace qv {
@@ -14,8 +14,6 @@ using Song = datatable_level;
 using SongTest = std::function<bool(const Song&)>;
 
 enum MusicType { kPop, kMeow, kPiano };
-
-GameCacheData& Cache() { return *GameCacheData::Instance; }
 
 bool IsOrdinary(const Song& song) { return song.id < SongIds::kSpecial; }
 bool IsEventSong(const Song& song) { return song.id >= SongIds::kActivity && song.id < SongIds::kLuckySpin; }
