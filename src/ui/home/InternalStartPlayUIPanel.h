@@ -166,7 +166,7 @@ private:
     const datatable_level* activitesMusic = nullptr;
     std::string musicName;
     std::string artMusicName;  // The artist.
-    std::string musicPath;  // The song id.
+    std::string musicPath;     // The song id.
     BaseGameController::GameData gameData;
     Ref<ThemeController> themeController;
     bool isResurrection = false;  // The screen is up for a revive.

@@ -20,7 +20,8 @@ void ProgressScoreUIPanel::InitEndlessMode(int number) {
     const float starPosY = bar.AnchoredPosition().y;
     for (int i = 0; i < 3; ++i) {
         auto& marker = Instantiate<NewStarItem>(look, goParent);
-        marker.node().SetAnchoredPosition({starPosX + GameCacheData::Instance->GetStarCrownPercentage(i) * starWidth, starPosY});
+        marker.node().SetAnchoredPosition(
+            {starPosX + GameCacheData::Instance->GetStarCrownPercentage(i) * starWidth, starPosY});
         marker.Hide();
         starList.push_back(marker);
     }

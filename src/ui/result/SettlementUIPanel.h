@@ -83,10 +83,10 @@ private:
     void SkinUIPanelShow();
     Routine LeaveNextFrame();
 
-    BaseGameController::GameData gameData;  // With the base gold in `ScoreNoConver`.
-    int sumStarCrownCount = 0;              // The run's stars with its endless bonus: 0 to 9.
-    bool isFirst = false;                   // The song had no three-star result before.
-    bool isRewards = false;                 // The gold has been taken.
+    BaseGameController::GameData gameData;                        // With the base gold in `ScoreNoConver`.
+    int sumStarCrownCount = 0;                                    // The run's stars with its endless bonus: 0 to 9.
+    bool isFirst = false;                                         // The song had no three-star result before.
+    bool isRewards = false;                                       // The gold has been taken.
     std::vector<Ref<StarCrownShowAnimator>> starCrownTrophyList;  // The icons to reveal.
     int multiple = 0;
     int stoppedMultiple_ = 0;  // Where the pointer stood when the video was asked for.

@@ -33,7 +33,8 @@ void GuideMask::CreateCircleMaskoffset(Node* target, float offset, Callback<> re
 
 void GuideMask::CreateCircleMaskPos(Node* target, float offset, float x, float y, Callback<> ready) {
     if (!target) return;
-    CreateCircleMask(WorldToCanvasPos(target->WorldRect().Center() + Vec2(x, y)), GetTargetRad(*target) + offset, target);
+    CreateCircleMask(WorldToCanvasPos(target->WorldRect().Center() + Vec2(x, y)), GetTargetRad(*target) + offset,
+                     target);
     Tweencallback = std::move(ready);
 }
 

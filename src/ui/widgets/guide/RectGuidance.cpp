@@ -47,6 +47,8 @@ void RectGuidance::OnFrame() {
     ShowHole();
 }
 
-void RectGuidance::ShowHole() const { material->SetFloat("_SliderX", currentOffsetX).SetFloat("_SliderY", currentOffsetY); }
+void RectGuidance::ShowHole() const {
+    material->SetFloat("_SliderX", currentOffsetX).SetFloat("_SliderY", currentOffsetY);
+}
 
 }  // namespace qv
