@@ -70,6 +70,13 @@ TEST(CatHouse, ResumesAnInterruptedGuideOnTheFirstFloor) {
     FollowGuideToCat(game);
 }
 
+TEST(CatHouse, ClearsAPopUpOutOfTheGuidesWay) {
+    Playtest game(GameSetup::Undisturbed().Mastered(3));
+    EnterHouse(game);
+    game.Tap("coinsButton");
+    FollowGuideToSofa(game);
+}
+
 TEST(CatHouse, HoldsNobodyUntilTheFirstFloorOpensBeforeTheirEyes) {
     for (const int songs : {0, 1}) {
         Playtest game(GameSetup::Undisturbed().Mastered(songs));

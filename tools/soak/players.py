@@ -152,7 +152,7 @@ class RandomPlayer(Player):
     def browse(self):
         if LISTS.intersection(self.session.state["screens"]) and self.dice.random() < 0.15:
             self.scroll()
-        if self.dice.random() < 0.03:
+        if HOME.issuperset(self.session.state["screens"]) and self.dice.random() < 0.15:
             self.open_dormant_screen()
         control = self.tap(lambda path: 4 if PLAY.search(path) or is_prize(path) else 1)
         self.wait(self.pace if control else 1)
@@ -169,7 +169,7 @@ class RandomPlayer(Player):
             self.change_ads: 10,
             self.change_headset: 2,
             self.change_day: 2,
-            self.idle: 2,
+            self.idle: 4,
             self.relaunch: 2,
             self.draw: 5,
             self.get_into_a_song: 5,
@@ -222,7 +222,12 @@ class RandomPlayer(Player):
         self.sleep(self.dice.choice([24, 24, 24, 72, -24, to_midnight - 2 / 3600]))
 
     def idle(self):
-        self.wait(20)
+        """Long enough for every coin to arrive, when the currency bar has to agree with the save."""
+        self.do(f"wait {self.dice.uniform(10, 20):.2f}")
+        shown = self.session.game.ask("shown TokensUIPanel/coinsText").get("nodes")
+        gold = self.session.ledger.saved.get("PlayerGold", 0)
+        if shown and shown[0]["text"] != str(gold):
+            raise Fault(f"the bar shows {shown[0]['text']} gold of {gold}, over {self.session.state['screens']}")
 
     def relaunch(self):
         self.choose_device()
@@ -230,8 +235,7 @@ class RandomPlayer(Player):
 
     def open_dormant_screen(self):
         """From the home screen alone, where their buttons would be."""
-        at_home = HOME.issuperset(self.session.state["screens"])
-        if at_home and any(control["path"].endswith("/shopButton") for control in self.session.controls()):
+        if any(control["path"].endswith("/shopButton") for control in self.session.controls()):
             self.do("open " + self.dice.choice(self.DORMANT_SCREENS))
             self.wait(3)
 

@@ -65,10 +65,14 @@ class Session:
         self.tally["screens"].update(set(self.state["screens"]))
         if self.is_playing:
             self.check_run(self.state)
+        elif self.state.get("songPlaying"):
+            raise Fault(f"the song plays on without its run: {self.state}")
 
     def check_run(self, state):
         if state["hp"] < 0 or state["progress"] > FURTHEST_PROGRESS:
             raise Fault(f"the run has gone astray: {state}")
+        if "MusicUnlock_" + state["song"] not in self.ledger.owned and self.ledger.saved.get("ExternalGuide") == 4:
+            raise Fault(f"{state['song']} is played while it is locked")
         if not HEADS_UP_DISPLAY.issuperset(state["screens"]):
             raise Fault(f"the run goes on behind {state['screens']}")
 

@@ -25,7 +25,8 @@ def veteran(catalogue, dice):
     """A save with every feature open and gold to spend, which a fresh install takes half an hour to reach."""
     songs = [key.partition("_")[2] for key in catalogue if key.startswith("MusicUnlock_")]
     prefs = {"ExternalGuide": 4, "ExternalResurrectionGuide": 1, "GuideInternalStart": 2, "MusicGuide_": 2}
-    prefs.update({"MusicStarCrownCount_" + song: 3 for song in songs[:4]})
+    for song in songs[:4]:
+        prefs.update({"MusicUnlock_" + song: 1, "MusicStarCrownCount_" + song: 3})
     return {**prefs, "PlayLevelNumber_": dice.randint(4, 8), "PlayerGold": dice.choice([700, 5000, 30000])}
 
 

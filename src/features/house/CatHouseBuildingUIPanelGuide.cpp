@@ -5,6 +5,8 @@
 #include "features/house/HouseRules.h"
 #include "platform/widgets/scrolling/ScrollView.h"
 #include "shell/state/Cache.h"
+#include "ui/currency/GoldUIPanel.h"
+#include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/widgets/guide/GuideMask.h"
 #include "ui/widgets/lists/UIListView.h"
 
@@ -19,8 +21,10 @@ void Panel::BeginGuide() {
     HoldForGuide();
 }
 
-// All that the guide points at is on the first floor, and the player cannot scroll to it.
+// All that the guide points at is on the first floor, and the player cannot scroll to it, nor close a pop-up that
+// was opened over it while the floor was opening.
 void Panel::HoldForGuide() {
+    if (const auto& freeGold = UIRoot().goldUIPanel) freeGold->Hide();
     ScrollTo(1);
     scrollRect->vertical = false;
     House::Mask().ShowBG();
