@@ -224,6 +224,8 @@ class RandomPlayer(Player):
     def idle(self):
         """Long enough for every coin to arrive, when the currency bar has to agree with the save."""
         self.do(f"wait {self.dice.uniform(10, 20):.2f}")
+        if any("FullScreenAd" in control["path"] for control in self.session.controls()):
+            return  # the game stands still behind it
         shown = self.session.game.ask("shown TokensUIPanel/coinsText").get("nodes")
         gold = self.session.ledger.saved.get("PlayerGold", 0)
         if shown and shown[0]["text"] != str(gold):
