@@ -161,6 +161,7 @@ class RandomPlayer(Player):
         weights = {
             self.tap_twice: 20,
             self.tap_two: 20,
+            self.mash: 6,
             self.tap_anywhere: 15,
             self.hold: 8,
             self.drag_anywhere: 10,
@@ -186,6 +187,12 @@ class RandomPlayer(Player):
         controls = self.session.controls()
         for control in self.dice.sample(controls, min(len(controls), 2)):
             self.do("tap " + control["path"])
+
+    def mash(self):
+        """Taps in the very first frame in which anything would take it, through whatever changes of screen."""
+        for _ in range(self.dice.randint(5, 40)):
+            if not self.tap(lambda path: 1):
+                self.wait(0.02)
 
     def tap_anywhere(self):
         point = self.point()
