@@ -33,7 +33,9 @@ class GroundShadow : public Component {
 public:
     void OnLateFrame() override {
         const Vec3 feet = node().Parent()->Position();
-        const float nearness = feet.y < -0.1f ? 0 : Clamp01(1 - feet.y / 0.9f);
+        // Before its first hop the cat rests lower than it lands.
+        const bool hasFallen = feet.y < -TrackMetrics::kStandHeight - 0.05f;
+        const float nearness = hasFallen ? 0 : Clamp01(1 - feet.y / 0.9f);
         node().SetPosition({feet.x, 0.03f, feet.z}).SetRotation(FromEuler({90, 0, 0}));
         node().SetLocalScale(0.9f + 0.6f * nearness).SetOpacity(nearness);
     }

@@ -32,7 +32,7 @@ struct Joints {
     }
 
     void SwayTail(AnimatorState& state, float seconds) const {
-        state.Euler(tail, {{0, {0, 10, -10}}, {seconds / 2, {0, -12, 12}}, {seconds, {0, 10, -10}}});
+        state.Euler(tail, {{0, {0, 28, -26}}, {seconds / 2, {0, 14, -8}}, {seconds, {0, 28, -26}}});
     }
 };
 

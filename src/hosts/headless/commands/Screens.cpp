@@ -20,7 +20,8 @@ std::string ClassName(const std::type_info& type) {
 }
 
 bool IsScreenClass(const std::string& name) {
-    static const std::set<std::string> otherScreens{"GoLuckyDraw", "InternalUIController", "MusicSettings"};
+    static const std::set<std::string> otherScreens{"BuildLoading",  "GoLuckyDraw",  "InternalUIController",
+                                                    "MusicSettings", "PlayDiceItem", "ScratchCardManager"};
     static const std::set<std::string> unseenPanels{"AudioUIPanel", "InternalUIRootUIPanel"};
     return name.ends_with("UIPanel") ? !unseenPanels.contains(name) : otherScreens.contains(name);
 }
@@ -34,7 +35,8 @@ const std::string& ScreenName(const Component& component) {
 
 void CollectScreens(const Node& node, std::vector<std::string>& screens) {
     if (!node.IsActive() || node.IsDoomed()) return;
-    if (std::string name = ScreenName(node); !name.empty()) screens.push_back(std::move(name));
+    std::string name = ScreenName(node);
+    if (!name.empty() && std::ranges::find(screens, name) == screens.end()) screens.push_back(std::move(name));
     for (const Node* child : node.Children()) CollectScreens(*child, screens);
 }
 
