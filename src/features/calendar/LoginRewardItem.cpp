@@ -35,8 +35,8 @@ void LoginRewardItem::ShowPrize() {
         number->text = Utilitys::Format("X{0}", day.diamondNumber);
     } else if (day.landRweardType == LandRweardType::Role) {
         goRole->SetActive(true);
-        if (const RoleAssets* cat = GameCacheData::Instance->GetRoleInfoData(day.roleIdName))
-            roleHead->sprite = cat->Head;
+        const RoleAssets* cat = GameCacheData::Instance->GetRoleInfoData(day.roleIdName);
+        if (cat) roleHead->sprite = cat->Head;
         roleNameText->text = Utilitys::Format("X{0}", day.diamondNumber);
     } else if (day.landRweardType == LandRweardType::Music && goMusic) {
         goMusic->SetActive(true);

@@ -3,7 +3,7 @@
 #include "features/calendar/LoginRewardItem.h"
 #include "features/prizes/Celebration.h"
 #include "features/prizes/PrizeView.h"
-#include "features/prizes/Winnings.h"
+#include "features/unlocking/SongPrize.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "services/ads/AdvertisingVideoController.h"
@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kDaysInWeek = 7;
 constexpr const char* kDoubleVideo = "AdDailyDouble";
+constexpr PrizePage kPage{"Loginfree"};
 
 bool IsClaimedToday() { return DayStamp::IsToday(GameCacheData::Instance->GetLoginReward()); }
 
@@ -40,8 +41,8 @@ void GrantCat(const LandReward& day) {
     GameCacheData& cache = *GameCacheData::Instance;
     const RoleAssets* cat = cache.GetRoleInfoData(day.roleIdName);
     if (!cat) return cache.SetRoleUnlock(day.roleIdName, 1);
-    WinRole(*cat, RoleKind::Cat, "Loginfree");
-    WearRole(*cat, RoleKind::Cat, "Loginfree");
+    Belonging(*cat).Win(kPage);
+    Belonging(*cat).Wear(kPage);
     Celebrate().ShowRole(*cat, RoleKind::Cat);
 }
 
@@ -56,7 +57,7 @@ void GrantSong(const LandReward& day) {
 void LoginRewardUIPanel::OnStart() {
     BindClick(rewardButton, this, &LoginRewardUIPanel::RewardButtonClick);
     BindClick(doubleRewardButton, this, &LoginRewardUIPanel::DoubleRewardButtonClick);
-    BindClick(closeButton, this, &LoginRewardUIPanel::Hide);
+    BindClick(closeButton, this, &LoginRewardUIPanel::CloseButtonClick);
 }
 
 void LoginRewardUIPanel::Show(bool automatic) {
@@ -74,8 +75,9 @@ void LoginRewardUIPanel::Show(bool automatic) {
 
     if (isReward) AnalyticsUtility::Track_Ads_Show(kDoubleVideo);
     const int index = cache.GetLoginRewardUnlockNumber();
-    if (isAuto)
+    if (isAuto) {
         AnalyticsUtility::Track_LoginUI(cache.GetContinuousLoginNumber, index + 1, KindOf(LoginBonusData(index)));
+    }
     preview->Open();
 }
 
@@ -103,9 +105,11 @@ void LoginRewardUIPanel::LayOutWeek() {
     loginBonus = repeats ? &cache.landRewards.back() : &cache.landRewards.at(week);
 
     const LandRweardType finale = loginBonus->SevenDay.landRweardType;
+    // Weeks that end in gold look like the last one, which repeats.
+    const bool isLastWeek = repeats || finale == LandRweardType::Diamond;
     alItem.resize(kDaysInWeek - 1);
     SetActive({loginBonusOne->node(), loginBonusTwo->node()}, false);
-    if (repeats || finale == LandRweardType::Diamond) {
+    if (isLastWeek) {
         alItem.push_back(loginBonusTwo);
     } else if (finale == LandRweardType::Role) {
         alItem.push_back(loginBonusOne);
@@ -135,22 +139,32 @@ Sprite LoginRewardUIPanel::PlayMusicRawImagePosShow() const { return preview->te
 
 void LoginRewardUIPanel::ChangeLayer(Node& root, int layer) { root.SetLayerOfTree(layer); }
 
-void LoginRewardUIPanel::RewardButtonClick() { Claim(false); }
+void LoginRewardUIPanel::RewardButtonClick() {
+    if (isReward) Claim(false);
+}
 
 void LoginRewardUIPanel::DoubleRewardButtonClick() {
     AdvertisingVideoController::Play({.adsType = kDoubleVideo,
                                       .scene = RewardADScene::Login_Reward,
                                       .rewarded = {this, [this] { PlayVideoRewards(); }},
-                                      .notReady = {this, [this] { FilailTap(); }}});
+                                      .notReady = {this, [this] { FilailTap(); }},
+                                      .hidden = {this, [this] { HideReward(); }},
+                                      .displayFailed = {this, [this] { DisplayFilailReward(); }}});
 }
 
 void LoginRewardUIPanel::PlayVideoRewards() { Claim(true); }
 
-void LoginRewardUIPanel::FilailTap() { RestartNotice(goTips); }
+void LoginRewardUIPanel::FilailTap() {
+    KeepClaimOpen();
+    RestartNotice(goTips);
+}
+
+// A video also closes after it has paid, and that must not open the claim again.
+void LoginRewardUIPanel::KeepClaimOpen() { isReward = !IsClaimedToday(); }
 
 void LoginRewardUIPanel::Claim(bool doubled) {
     GameCacheData& cache = *GameCacheData::Instance;
-    if (!isReward || IsClaimedToday()) return;
+    if (IsClaimedToday()) return;
     isReward = false;
     ShowClaimButtons(false);
     cache.SetLoginReward(DayStamp::Today());

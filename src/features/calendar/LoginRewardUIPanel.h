@@ -47,10 +47,15 @@ private:
     void LayOutWeek();
     void ShowClaimButtons(bool shown);
 
+    void CloseButtonClick() { Hide(); }
     void RewardButtonClick();
     void DoubleRewardButtonClick();
     void PlayVideoRewards();
+    // There is no video; it was closed; it could not be shown.
     void FilailTap();
+    void HideReward() { KeepClaimOpen(); }
+    void DisplayFilailReward() { KeepClaimOpen(); }
+    void KeepClaimOpen();
     void Claim(bool doubled);
     void Grant(const LandReward& day, bool doubled);
     // The coins have arrived.

@@ -12,6 +12,7 @@
 #include "shell/state/GameCacheData.h"
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/root/ScreenHelpers.h"
+#include "ui/spectrum/PreviewControls.h"
 #include "ui/spectrum/SongPreview.h"
 
 namespace qv {
@@ -90,13 +91,12 @@ void DailyRewardUIPanel::PlayVideoRewards() {
     AnalyticsUtility::Track_Flop_Page_Open(rewardNumber);
 }
 
-void DailyRewardUIPanel::PlayMusic(const std::string& musicName, Ref<NewRewardItem> card) {
-    for (const auto& other : goList) {
-        if (other != card) other->Fail();
-    }
-    preview->Play(
-        musicName, [card] { card->HidePlayAnimator(); }, [card] { card->Fail(); });
+void DailyRewardUIPanel::PlayMusic(const std::string& musicName, NewRewardItem& card) {
+    for (const auto& other : goList) other->Fail();
+    card.previewControls->Play(*preview, musicName);
 }
+
+Sprite DailyRewardUIPanel::PlayMusicRawImagePosShow() const { return preview->texture2D; }
 
 void DailyRewardUIPanel::StopPreview() {
     preview->Stop();

@@ -13,6 +13,7 @@ class Button;
 class Label;
 class NewRewardItem;
 class SongPreview;
+struct Sprite;
 
 // The card flip: nine cards lie face down. The first that the player turns is free and shows what the others hold;
 // each further one costs a video.
@@ -42,7 +43,8 @@ public:
     // The prize of one of the other cards.
     RewardData LastRewardData();
 
-    void PlayMusic(const std::string& musicName, Ref<NewRewardItem> card);
+    void PlayMusic(const std::string& musicName, NewRewardItem& card);
+    Sprite PlayMusicRawImagePosShow() const;
 
     void OnCreate() override;
 

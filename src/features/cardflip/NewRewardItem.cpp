@@ -1,7 +1,9 @@
 #include "features/cardflip/NewRewardItem.h"
 
 #include "features/cardflip/DailyRewardUIPanel.h"
-#include "features/prizes/Winnings.h"
+#include "features/trial/NewRoleOnTrialUIPanel.h"
+#include "features/unlocking/Belonging.h"
+#include "features/unlocking/SongPrize.h"
 #include "platform/motion/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -14,11 +16,12 @@
 #include "texts/prizes.h"
 #include "ui/currency/GoldGrant.h"
 #include "ui/root/ScreenHelpers.h"
+#include "ui/spectrum/PreviewControls.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* kPage = "Ticket";
+constexpr PrizePage kPage{.name = "Ticket", .reportsBoardsAsCats = true};
 // So much gold counts as the first big win.
 constexpr int kBigWin = 3000;
 
@@ -31,7 +34,7 @@ const RewardData& FallbackGold() {
 
 void NewRewardItem::OnCreate() {
     BindClick(rewardButton, this, &NewRewardItem::RewardButtonClick);
-    BindClick(playButton, this, &NewRewardItem::PlayButtonClick);
+    BindClick(previewControls->playButton, this, &NewRewardItem::PlayButtonClick);
 }
 
 void NewRewardItem::Init(Ref<DailyRewardUIPanel> panel) {
@@ -117,36 +120,27 @@ void NewRewardItem::RewardGold() {
     GrantGold({.amount = rewardData->goldNumber, .source = "ticket", .from = coinsStart});
 }
 
-void NewRewardItem::RewardMusic() { WinSong(musicName, kPage); }
+void NewRewardItem::RewardMusic() { WinSong(musicName, kPage.name, 2); }
 
 void NewRewardItem::RewardRole() {
-    const GameCacheData& cache = *GameCacheData::Instance;
-    WinRole(*roleAssets, RoleKind::Cat, kPage);
-    const bool isOnTrial = cache.NewRoleOnTrialData == 1 && cache.GetSelectedRole() == cache.onTrialName;
-    if (!isOnTrial) WearRole(*roleAssets, RoleKind::Cat, kPage);
+    const Belonging cat(*roleAssets);
+    cat.Win(kPage);
+    if (!NewRoleOnTrialUIPanel::IsTrialCatInUse()) cat.Wear(kPage);
 }
 
 void NewRewardItem::RewardHelmet() {
-    WinRole(*roleAssets, RoleKind::Board, kPage);
+    const Belonging board(*roleAssets, RoleKind::Board);
+    board.Win(kPage);
     // The first board becomes the player's only when the selection is first looked up.
     GameCacheData::Instance->GetSelectedVehicleAssets();
-    WearRole(*roleAssets, RoleKind::Board, kPage);
+    board.Wear(kPage);
 }
 
 void NewRewardItem::ShowAnimator() { rewardAnimator->Play("DailyReward_Tips"); }
 void NewRewardItem::HideAnimator() { rewardAnimator->Play("DailyReward_Normal"); }
 
-void NewRewardItem::PlayButtonClick() {
-    playButton->node().SetActive(false);
-    SetActive({goDowload, PlayMusicRawImage->node()}, true);
-    dailyRewardUIPanel->PlayMusic(musicName, this);
-}
+void NewRewardItem::PlayButtonClick() { dailyRewardUIPanel->PlayMusic(musicName, *this); }
 
-void NewRewardItem::HidePlayAnimator() { goDowload->SetActive(false); }
-
-void NewRewardItem::Fail() {
-    playButton->node().SetActive(true);
-    SetActive({goDowload, PlayMusicRawImage->node()}, false);
-}
+void NewRewardItem::Fail() { previewControls->Fail(); }
 
 }  // namespace qv

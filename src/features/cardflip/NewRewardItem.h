@@ -15,6 +15,7 @@ class Button;
 class DailyRewardUIPanel;
 class Image;
 class Label;
+class PreviewControls;
 struct RoleAssets;
 
 // One card of the card flip.
@@ -27,9 +28,7 @@ public:
     Ref<Image> roleHead;        // A cat or a board.
     Ref<Node> goMusic;
     Ref<Image> musicHead;
-    Ref<Button> playButton;  // Previews the song.
-    Ref<Node> goDowload;     // The preview is loading.
-    Ref<Image> PlayMusicRawImage;
+    Ref<PreviewControls> previewControls;
     Ref<Node> coinsStart;
 
     bool IsReward = false;  // It has been taken.
@@ -46,8 +45,7 @@ public:
     // Turn it face up without giving it, and face down again.
     void ShowAnimator();
     void HideAnimator();
-    // The preview has begun; or it has failed or ended.
-    void HidePlayAnimator();
+    // Puts the preview's play button back.
     void Fail();
 
     void OnCreate() override;

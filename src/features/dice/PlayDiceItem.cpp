@@ -14,9 +14,8 @@ void PlayDiceItem::Show(const PlayDiceDatas& monopolyDatas) {
         case LandRweardType::Free: SetActive({goFree}, true); break;
         case LandRweardType::Role: {
             roleHead->node().SetActive(true);
-            const auto& roles = GameCacheData::Instance->Roles;
-            const auto role = std::ranges::find(roles, playDiceDatas.RoleName, &RoleAssets::Name);
-            if (role != roles.end()) roleHead->sprite = role->Head;
+            const RoleAssets* role = GameCacheData::Instance->GetRoleInfoData(playDiceDatas.RoleName);
+            if (role) roleHead->sprite = role->Head;
             break;
         }
         case LandRweardType::Diamond:

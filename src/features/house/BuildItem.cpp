@@ -34,7 +34,8 @@ void BuildItem::Init(CatHouseBuildingUIPanel& catHouseBuildingUIPanel, int floor
 }
 
 void BuildItem::UpdateData(int number) {
-    buildingData&& number >= buildingData->selectableConditions ? Show() : Hide();
+    const bool isOffered = buildingData.has_value() && number >= buildingData->selectableConditions;
+    isOffered ? Show() : Hide();
 }
 
 void BuildItem::Show() {
@@ -66,8 +67,8 @@ void BuildItem::BulidButtonClick() {
     PressDownAnimator();
 }
 
-void BuildItem::PressDownAnimator() { House::Press(node(), pressDownTweener); }
-void BuildItem::Animator() { House::Pop(node(), pressDownTweener); }
+void BuildItem::PressDownAnimator() { House::Press(node(), pressDownTweener, pressDownTweenerTwo); }
+void BuildItem::Animator() { House::Pop(node(), pressDownTweener, pressDownTweenerTwo); }
 
 void BuildItem::BuildAnimator(int floor) {
     if (buildAnimator->IsLive()) buildAnimator->Play("Tools");

@@ -53,7 +53,7 @@ private:
     int floor = 0;
     Ref<CatHouseBuildingUIPanel> catHouseBuildingUIPanel;
     std::optional<cat_house_building> buildingData;
-    Tween pressDownTweener;
+    Tween pressDownTweener, pressDownTweenerTwo;
 };
 
 }  // namespace qv

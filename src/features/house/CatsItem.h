@@ -41,15 +41,15 @@ public:
 private:
     void UpdateHead();
     void CatButtonClick();
-    void PressDownAnimator() { House::Press(node(), pressDownTweener); }
-    void SelectAnimator() { House::Pop(node(), selectTweener); }
+    void PressDownAnimator() { House::Press(node(), pressDownTweener, pressDownTweenerTwo); }
+    void SelectAnimator() { House::Pop(node(), selectTweener, selectTweenerTwo); }
 
     bool isLock = false;
     int floor = 0;
     int goldNumber = 0;  // The price, as in the table.
     std::string roleNames = House::kNobody;
     Ref<CatHouseBuildingUIPanel> catHouseBuildingUIPanel;
-    Tween selectTweener, pressDownTweener;
+    Tween selectTweener, selectTweenerTwo, pressDownTweener, pressDownTweenerTwo;
 };
 
 }  // namespace qv

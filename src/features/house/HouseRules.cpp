@@ -10,10 +10,12 @@
 namespace qv::House {
 namespace {
 
-void Bounce(Node& node, Tween& running, float peak) {
+void Bounce(Node& node, Tween& there, Tween& back, float peak) {
     constexpr float kSecondsEachWay = 0.15f;
-    running.Kill();
-    running = Tween::Scale(node.SetLocalScale(1), peak, kSecondsEachWay).Eased(Ease::OutQuad).YoYo(2);
+    there.Kill();
+    back.Kill();
+    there = Tween::Scale(node.SetLocalScale(1), peak, kSecondsEachWay).Eased(Ease::OutQuad);
+    there.OnComplete([&node, &back] { back = Tween::Scale(node, 1, kSecondsEachWay).Eased(Ease::OutQuad); });
 }
 
 }  // namespace
@@ -33,8 +35,8 @@ void RequestVideo(int price, int watched, Callback<> rewarded, Callback<> notRea
                                       .notReady = std::move(notReady)});
 }
 
-void Pop(Node& node, Tween& running) { Bounce(node, running, 1.2f); }
-void Press(Node& node, Tween& running) { Bounce(node, running, 0.85f); }
+void Pop(Node& node, Tween& there, Tween& back) { Bounce(node, there, back, 1.2f); }
+void Press(Node& node, Tween& there, Tween& back) { Bounce(node, there, back, 0.85f); }
 
 void PlaySound(Node& node) {
     if (Cache().SetVoice != 1 && node.IsActiveInHierarchy()) node.Get<AudioSource>()->Play();

@@ -7,7 +7,6 @@
 
 namespace qv {
 
-class AudioSource;
 class GuideMask;
 
 namespace House {
@@ -36,9 +35,9 @@ Payment Pay(int price, Node* notice);
 // Asks for one more video towards a piece or a seat.
 void RequestVideo(int price, int watched, Callback<> rewarded, Callback<> notReady);
 
-// Swell or sink the node and bring it back, in place of whatever `running` was doing.
-void Pop(Node& node, Tween& running);
-void Press(Node& node, Tween& running);
+// Swell or sink the node and bring it back, in place of whatever the two tweens were doing.
+void Pop(Node& node, Tween& there, Tween& back);
+void Press(Node& node, Tween& there, Tween& back);
 
 // Plays the node's own audio source, unless sound is switched off.
 void PlaySound(Node& node);

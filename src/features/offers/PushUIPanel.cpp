@@ -3,12 +3,11 @@
 #include "features/offers/OfferTally.h"
 #include "features/prizes/Celebration.h"
 #include "features/prizes/PrizeView.h"
-#include "features/prizes/Winnings.h"
+#include "features/unlocking/SongPrize.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "run/controller/GameControllerForRuntime.h"
 #include "services/ads/AdvertisingVideoController.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/language/Utilitys.h"
@@ -43,7 +42,7 @@ Pref<int>& RoleOffers(bool isColdStart) { return isColdStart ? Cache().PushRoleN
 
 void PushUIPanel::OnStart() {
     BindClick(adButton, this, &PushUIPanel::AdButtonClick);
-    BindClick(closeButton, this, &PushUIPanel::Hide);
+    BindClick(closeButton, this, &PushUIPanel::CloseButtonClick);
     previewControls->playButton->onClick.Add(this, [this] { PlayButtonClick(); });
 }
 
@@ -161,9 +160,8 @@ void PushUIPanel::PlayVideoRewards() {
 
 void PushUIPanel::GrantRole() {
     const Belonging prize(*roleAssets, roleType);
-    prize.Win(kSource);
-    prize.Select(kSource);
-    UIRoot().gameControllerForRuntime->RefreshRole();
+    prize.Win({kSource});
+    prize.Wear({kSource});
     Celebrate().ShowRole(*roleAssets, roleType);
 }
 

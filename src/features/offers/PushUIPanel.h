@@ -58,6 +58,7 @@ private:
     void OfferSong(bool isColdStart);
     void OfferRole(bool isColdStart);
 
+    void CloseButtonClick() { Hide(); }
     void PlayButtonClick();
     void AdButtonClick();
     void PlayVideoRewards();

@@ -9,27 +9,27 @@ namespace qv {
 
 void PrizeView::ShowGold(Sprite icon, int amount) {
     Clear();
-    goldImage->sprite = std::move(icon);
-    numberText->text = Utilitys::Format("X{0}", amount);
-    SetActive({goldImage->node(), numberText->node()}, true);
+    goldImage_2->sprite = std::move(icon);
+    numberText_2->text = Utilitys::Format("X{0}", amount);
+    SetActive({goldImage_2->node(), numberText_2->node()}, true);
 }
 
 void PrizeView::ShowSong(const std::string& title, Sprite cover) {
     Clear();
-    if (cover) musicImage->sprite = std::move(cover);
-    nameText->text = title;
-    SetActive({goMusic, nameText->node()}, true);
+    if (cover) musicImage_2->sprite = std::move(cover);
+    musicText_2->text = title;
+    SetActive({goMusic, musicText_2->node()}, true);
 }
 
 void PrizeView::ShowRole(const RoleAssets& role, RoleKind kind) {
     Clear();
-    roleImage->sprite = role.Head;
-    nameText->text = Utilitys::GetInfoById(kind == RoleKind::Cat ? Text::PrizeCat : Text::PrizeBoard);
-    SetActive({roleImage->node(), nameText->node()}, true);
+    roleImage_2->sprite = role.Head;
+    musicText_2->text = Utilitys::GetInfoById(kind == RoleKind::Cat ? Text::PrizeCat : Text::PrizeBoard);
+    SetActive({roleImage_2->node(), musicText_2->node()}, true);
 }
 
 void PrizeView::Clear() {
-    SetActive({goldImage->node(), numberText->node(), goMusic, roleImage->node(), nameText->node()}, false);
+    SetActive({goldImage_2->node(), numberText_2->node(), goMusic, roleImage_2->node(), musicText_2->node()}, false);
 }
 
 }  // namespace qv

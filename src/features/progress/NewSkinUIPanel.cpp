@@ -117,11 +117,12 @@ void NewSkinUIPanel::AddStep() {
 }
 
 void NewSkinUIPanel::UnlockRole() {
+    constexpr PrizePage kPage{"Level"};
     const Belonging cat(*roleAssets);
-    AnalyticsUtility::Track_Skin_Get(0, *roleAssets, "Level", "Skin");
+    // This page's report counts the cats without the new one.
+    cat.ReportWin(kPage);
     cat.Unlock();
-    // A cat on trial could not be had back.
-    if (!NewRoleOnTrialUIPanel::IsOnTrial(GameCacheData::Instance->GetSelectedRole())) cat.Select("Level");
+    if (!NewRoleOnTrialUIPanel::IsTrialCatInUse()) cat.Select(kPage);
     NoThanksClick();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "run/controller/GameControllerForRuntime.h"
 #include "shell/language/Utilitys.h"
 #include "texts/shop.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -96,8 +95,7 @@ void RoleItem::UpdateBrowseData() {
 }
 
 void RoleItem::SelectButtonClick() {
-    Item().Select(kShopSale.page);
-    UIRoot().gameControllerForRuntime->RefreshRole();
+    Item().Wear(kShopSale.page);
     UpdateBrowseData();
     newRoleShopUIPanel->UpdateData(uIToggleIndex);
 }

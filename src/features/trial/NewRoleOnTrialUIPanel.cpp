@@ -1,11 +1,8 @@
 #include "features/trial/NewRoleOnTrialUIPanel.h"
 
-#include <algorithm>
-
 #include "features/unlocking/Belonging.h"
 #include "features/unlocking/RoleDisplay.h"
 #include "platform/widgets/Label.h"
-#include "run/controller/GameControllerForRuntime.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/language/Utilitys.h"
 #include "shell/state/DayStamp.h"
@@ -18,6 +15,8 @@
 
 namespace qv {
 
+constexpr PrizePage kPage{"Trial"};
+
 // The values of `NewRoleOnTrialData`.
 constexpr int kTrialTaken = 1;
 constexpr int kTrialOver = 2;
@@ -27,6 +26,8 @@ bool NewRoleOnTrialUIPanel::IsOnTrial(const std::string& roleName) {
     return cache.NewRoleOnTrialData == kTrialTaken && roleName == cache.onTrialName;
 }
 
+bool NewRoleOnTrialUIPanel::IsTrialCatInUse() { return IsOnTrial(GameCacheData::Instance->GetSelectedRole()); }
+
 void NewRoleOnTrialUIPanel::OnCreate() { BindClick(closeButton, this, &NewRoleOnTrialUIPanel::CloseButtonClick); }
 
 void NewRoleOnTrialUIPanel::Show(bool byQueue) {
@@ -35,9 +36,8 @@ void NewRoleOnTrialUIPanel::Show(bool byQueue) {
 }
 
 void NewRoleOnTrialUIPanel::Init() {
-    const GameCacheData& cache = *GameCacheData::Instance;
-    const auto featured = std::ranges::find(cache.Roles, cache.onTrialName, &RoleAssets::Name);
-    if (featured != cache.Roles.end()) roleAssets = &*featured;
+    GameCacheData& cache = *GameCacheData::Instance;
+    if (const RoleAssets* featured = cache.GetRoleInfoData(cache.onTrialName)) roleAssets = featured;
     if (roleAssets) {
         rolePercentText->text = bd_const::TokenName + " Bonus";
         rolePercentTextTwo->text = Utilitys::Format("+{0}%", BonusPercent(roleAssets->CoinPercent));
@@ -59,9 +59,9 @@ void NewRoleOnTrialUIPanel::UseRole() {
     if (!roleAssets) return;
     GameCacheData& cache = *GameCacheData::Instance;
     cache.NextTrialRole = cache.GetSelectedRole();
-    AnalyticsUtility::Track_Skin_Get(0, *roleAssets, "Trial", "Skin");
-    Belonging(*roleAssets).Select("Trial");
-    UIRoot().gameControllerForRuntime->RefreshRole();
+    const Belonging cat(*roleAssets);
+    cat.ReportWin(kPage);
+    cat.Wear(kPage);
 }
 
 int NewRoleOnTrialUIPanel::UpdateTime() {

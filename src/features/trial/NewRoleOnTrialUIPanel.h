@@ -22,6 +22,8 @@ public:
 
     // The trial was taken, and this is the cat that it lends.
     static bool IsOnTrial(const std::string& roleName);
+    // If so, a prize cat does not take its place: the player could not have it back.
+    static bool IsTrialCatInUse();
 
     void OnCreate() override;
 

@@ -2,6 +2,7 @@
 
 #include "features/unlocking/Payment.h"
 #include "platform/scene/Node.h"
+#include "run/controller/GameControllerForRuntime.h"
 #include "services/ads/AdvertisingVideoController.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/state/Cache.h"
@@ -17,14 +18,23 @@ void Belonging::Unlock() const {
     IsCat() ? Cache().SetRoleUnlock(record_->Name, 1) : Cache().SetVehicleUnlock(record_->Name, 1);
 }
 
-void Belonging::Win(const std::string& page) const {
+void Belonging::Win(PrizePage page) const {
     Unlock();
-    AnalyticsUtility::Track_Skin_Get(static_cast<int>(kind_), *record_, page, SkinType());
+    ReportWin(page);
 }
 
-void Belonging::Select(const std::string& page) const {
+void Belonging::ReportWin(PrizePage page) const {
+    AnalyticsUtility::Track_Skin_Get(ReportedType(page), *record_, page.name, SkinType());
+}
+
+void Belonging::Select(PrizePage page) const {
     IsCat() ? Cache().SetSelectedRole(record_->Name) : Cache().SetSelectedVehicle(record_->Name);
-    AnalyticsUtility::Track_Skin_Use(static_cast<int>(kind_), *record_, page, SkinType(), "Normal");
+    AnalyticsUtility::Track_Skin_Use(ReportedType(page), *record_, page.name, SkinType(), "Normal");
+}
+
+void Belonging::Wear(PrizePage page) const {
+    Select(page);
+    GameControllerForRuntime::Current()->RefreshRole();
 }
 
 bool Belonging::IsSeen() const {

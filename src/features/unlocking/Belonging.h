@@ -11,9 +11,15 @@ namespace qv {
 // The numbers are the shop's tabs, and the `type` that analytics is told.
 enum class RoleKind { Cat, Board };
 
+// Where a cat or a board is won or chosen, as analytics knows the screen.
+struct PrizePage {
+    const char* name;
+    bool reportsBoardsAsCats = false;  // Its events carry a cat's `type` for either kind.
+};
+
 // Where a cat or a board is on sale, as analytics and the advertising service know the place.
 struct SalePlace {
-    const char* page;
+    PrizePage page;
     int scene;
     const char* purpose;  // What the gold was for.
     const char* catAdsType;
@@ -24,10 +30,11 @@ struct SalePlace {
 };
 
 inline constexpr SalePlace kShopSale{
-    "Store", 4, "UnlockSkin", "AdSkinStore", "AdStoreSkate", RewardADScene::Skin_Store};
-inline constexpr SalePlace kCatHouseSale{"Funish", 5, "SeatSkin", "AdFunishSkin", "", RewardADScene::CatBuild};
+    {"Store"}, 4, "UnlockSkin", "AdSkinStore", "AdStoreSkate", RewardADScene::Skin_Store};
+inline constexpr SalePlace kCatHouseSale{{"Funish"}, 5, "SeatSkin", "AdFunishSkin", "", RewardADScene::CatBuild};
 
 // A cat or a board, with what is stored about it. The two are kept under different keys and are otherwise alike.
+// Whatever screen sells, gives or lends one does so through this.
 class Belonging {
 public:
     explicit Belonging(const RoleAssets& record, RoleKind kind = RoleKind::Cat) : record_(&record), kind_(kind) {}
@@ -35,9 +42,12 @@ public:
     bool IsUnlocked() const;
     void Unlock() const;
     // Unlocks it, and reports on which page it was won.
-    void Win(const std::string& page) const;
-    // Makes it the one in use, and reports that. The avatar is the caller's to refresh.
-    void Select(const std::string& page) const;
+    void Win(PrizePage page) const;
+    void ReportWin(PrizePage page) const;
+    // Makes it the one in use from the next level on, and reports that.
+    void Select(PrizePage page) const;
+    // The same, and changes the avatar at once.
+    void Wear(PrizePage page) const;
 
     // It was looked at in the shop.
     bool IsSeen() const;
@@ -57,6 +67,7 @@ public:
 
 private:
     bool IsCat() const { return kind_ == RoleKind::Cat; }
+    int ReportedType(PrizePage page) const { return page.reportsBoardsAsCats ? 0 : static_cast<int>(kind_); }
     const char* SkinType() const { return IsCat() ? "Skin" : "Skate"; }
 
     const RoleAssets* record_;

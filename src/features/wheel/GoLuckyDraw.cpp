@@ -89,12 +89,9 @@ void GoLuckyDraw::ReportEntry(bool isClick) {
     std::string cause;
     if (isClick) {
         cause = "click";
-    } else if (isAuto && cache.isColdStart) {
-        cause = "Login";
-        AnalyticsUtility::Push_Ads_Show(kAdsType, ++cache.PushAdsShowAppOpenNumber, cache.LuckyDrawNumber, "AppOpen");
     } else if (isAuto) {
-        cause = "level";
-        AnalyticsUtility::Push_Ads_Show(kAdsType, ++cache.PushAdsShowBackNumber, 1, "back");
+        cause = cache.isColdStart ? "Login" : "level";
+        OfferTally::Count(kAdsType, cache.isColdStart, cache.isColdStart ? cache.LuckyDrawNumber.Get() : 1);
     }
     AnalyticsUtility::LuckySpin_In(cause, drawsEver_, DrawsUsed(), videoDrawsEver_);
 }

@@ -1,5 +1,5 @@
 #include "features/prizes/PrizeView.h"
-#include "features/prizes/Winnings.h"
+#include "features/unlocking/SongPrize.h"
 #include "features/wheel/GoLuckyDraw.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Image.h"
@@ -15,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kSource = "LuckySpin";
+constexpr PrizePage kPage{.name = kSource, .reportsBoardsAsCats = true};
 
 const std::vector<GoLuckyDrawData>& Boxes() { return GameCacheData::Instance->goLuckyDrawRewards; }
 
@@ -113,13 +114,13 @@ void GoLuckyDraw::Grant(int box, bool isGift) {
             result->ShowGold(currentRewardData.icon, gold);
             break;
         case GoLuckyDrawDataType::Muisc:
-            WinSong(datatableLevel->musicPath, kSource);
+            WinSong(datatableLevel->musicPath, kSource, 2);
             result->ShowSong(datatableLevel->musicName, musicImage->sprite);
             ReportRoll(datatableLevel->musicPath, isGift ? "Gift" : "Song");
             break;
         case GoLuckyDrawDataType::Role:
-            WinRole(*roleOrTail, roleType, kSource);
-            WearRole(*roleOrTail, roleType, kSource);
+            Belonging(*roleOrTail, roleType).Win(kPage);
+            Belonging(*roleOrTail, roleType).Wear(kPage);
             result->ShowRole(*roleOrTail, roleType);
             ReportRoll(roleOrTail->Name, isGift ? "Gift" : "Skin");
             break;
@@ -130,7 +131,7 @@ void GoLuckyDraw::Grant(int box, bool isGift) {
 
 void GoLuckyDraw::CloseButton_2Click() {
     if (currentRewardData.type == GoLuckyDrawDataType::Gold) {
-        UIRoot().GetTokensUIPanel()->GoldAnimator({UIRoot().GetPosition(result->goldImage->node().Position()), 0});
+        UIRoot().GetTokensUIPanel()->GoldAnimator({UIRoot().GetPosition(result->goldImage_2->node().Position()), 0});
     }
     FillBoxes();
     bg_2->SetActive(false);

@@ -83,7 +83,7 @@ Routine GoLuckyDraw::Run(int first, int last, float stepSeconds) {
     for (int box = first; box <= last; ++box) {
         for (const auto& highlight : {transparentBox, transparentBox_2}) {
             Tween::KillAll(highlight->node());
-            Tween::Move(highlight->node(), HighlightPlace(box), stepSeconds);
+            Tween::Move(highlight->node(), HighlightPlace(box), stepSeconds).Eased(Ease::OutQuad);
         }
         onStep();
         co_await Seconds(stepSeconds);

@@ -15,11 +15,16 @@ void SongPreview::Open() {
 }
 
 void SongPreview::Play(const std::string& songId, std::function<void()> onLoaded, std::function<void()> onFailed) {
+    LoadMusicClip(AssetUtility::GetMusicClipPath(songId), std::move(onLoaded), std::move(onFailed));
+}
+
+void SongPreview::LoadMusicClip(const std::string& key, std::function<void()> onLoaded,
+                                std::function<void()> onFailed) {
     const auto play = [this, onLoaded](std::shared_ptr<AudioClip> clip) {
         AudioPlay(std::move(clip));
         if (onLoaded) onLoaded();
     };
-    musicClipHandler.Load(AssetUtility::GetMusicClipPath(songId), play, std::move(onFailed));
+    musicClipHandler.Load(key, play, std::move(onFailed));
 }
 
 void SongPreview::AudioPlay(std::shared_ptr<AudioClip> audioClip) {

@@ -30,6 +30,8 @@ public:
     void Close();
 
 private:
+    void LoadMusicClip(const std::string& key, std::function<void()> onLoaded, std::function<void()> onFailed);
+
     AssetSlot<AudioClip> musicClipHandler{ResourceType::Clip};
 };
 

@@ -103,8 +103,8 @@ void AddGrandPrize(ChallengeLevelUIPanel& panel, Node& root) {
     const kit::RevealParts reveal = kit::Reveal(root, "goGet", "getButton");
     panel.goGet = reveal.root;
     panel.getButton = reveal.button;
-    panel.getImage = reveal.prize.goldImage;
-    panel.goGetText = reveal.prize.numberText;
+    panel.getImage = reveal.prize.goldImage_2;
+    panel.goGetText = reveal.prize.numberText_2;
     panel.startGold = reveal.prize.node();
     SetActive({panel.getImage->node(), panel.goGetText->node()}, true);
     panel.spriteOne = kit::IconSprite("coins");

@@ -5,6 +5,7 @@
 #include "templates/songs/SongPieces.h"
 #include "texts/prizes.h"
 #include "ui/root/ScreenHelpers.h"
+#include "ui/spectrum/PreviewControls.h"
 #include "ui/spectrum/SongPreview.h"
 
 namespace qv {
@@ -46,10 +47,12 @@ void AddSong(NewRewardItem& item, Node& face) {
     item.musicHead = kit::Cover(song, "musicHead", {}, 180);
     kit::Disc(song, "rim", Color::White(), kCorner, 96);
     kit::Disc(song, "well", kit::kViolet, kCorner, 84);
-    item.PlayMusicRawImage = kit::Spectrum(song, "PlayMusicRawImage", kCorner, 62);
-    item.goDowload = kit::Spin(kit::Icon(song, "goDowload", "restart", kCorner, 52).node(), 0.8f);
-    item.playButton = kit::Hotspot(song, "playButton", kCorner, {100, 100});
-    kit::Icon(item.playButton->node(), "icon", "play", {3, 0}, 46);
+    auto& controls = song.Add<PreviewControls>();
+    item.previewControls = controls;
+    controls.PlayMusicRawImage = kit::Spectrum(song, "PlayMusicRawImage", kCorner, 62);
+    controls.goDowload = kit::Spin(kit::Icon(song, "goDowload", "restart", kCorner, 52).node(), 0.8f);
+    controls.playButton = kit::Hotspot(song, "playButton", kCorner, {100, 100});
+    kit::Icon(controls.playButton->node(), "icon", "play", {3, 0}, 46);
 }
 
 Sides AddSides(NewRewardItem& item) {

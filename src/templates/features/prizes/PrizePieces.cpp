@@ -31,14 +31,14 @@ PrizeView& Prize(Node& parent, std::string name, Vec2 at, float size) {
     Node& root = Group(parent, std::move(name), at, Vec2(size));
     auto& view = root.Add<PrizeView>();
     Node& picture = Bob(Group(root, "picture"), size * 0.03f);
-    view.goldImage = Picture(picture, "goldImage", "", {}, Vec2(size * 0.9f));
+    view.goldImage_2 = Picture(picture, "goldImage_2", "", {}, Vec2(size * 0.9f));
     view.goMusic = Group(picture, "goMusic");
-    view.musicImage = Cover(*view.goMusic, "musicImage", {}, size * 0.86f);
-    view.roleImage = Picture(picture, "roleImage", "", {}, Vec2(size));
+    view.musicImage_2 = Cover(*view.goMusic, "musicImage_2", {}, size * 0.86f);
+    view.roleImage_2 = Picture(picture, "roleImage_2", "", {}, Vec2(size));
 
     const Vec2 lineAt{0, -size * 0.66f}, lineBox{size * 1.7f, 0};
-    view.numberText = Label(root, "numberText", "", Amount.Sized(std::max(size * 0.22f, 40.f)), lineAt, lineBox);
-    view.nameText = Label(root, "nameText", "", Heading.Sized(std::max(size * 0.15f, 32.f)), lineAt, lineBox);
+    view.numberText_2 = Label(root, "numberText_2", "", Amount.Sized(std::max(size * 0.22f, 40.f)), lineAt, lineBox);
+    view.musicText_2 = Label(root, "musicText_2", "", Heading.Sized(std::max(size * 0.15f, 32.f)), lineAt, lineBox);
     view.Clear();
     return view;
 }
