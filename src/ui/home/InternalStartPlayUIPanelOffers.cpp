@@ -1,3 +1,4 @@
+#include "features/unlocking/SongPrize.h"
 #include "platform/graphics/Texture.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -76,8 +77,7 @@ void Home::PlayVideoActivitesRewards() {
     const bool isNew = GameManager::IsInstallDay();
     AnalyticsUtility::Track_Level_Quit(cache.PlayerPlayMusicID(), 3, cache.playLevelType);
     cache.MusicUnlockRedPoint = 1;
-    cache.SetMusicUnlock(song, 1);
-    AnalyticsUtility::Unclock_Suc(song, "Ad", 1, isNew);
+    WinSong(song, "Ad", 1);
     cache.SetPlayMusic(song);
     AnalyticsUtility::Track_Level_In(song, isNew, "home_select", "Normal");
     cache.ShowBanner("AdStart", song);
