@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/common/Stopwatch.h"
 #include "hosts/headless/OffscreenWindow.h"
 #include "hosts/headless/services/ScriptedServices.h"
 #include "platform/Engine.h"
@@ -34,9 +33,9 @@ long HeadlessHost::FramesIn(double seconds) const {
 }
 
 void HeadlessHost::RunFrame(double seconds) {
-    const Stopwatch stopwatch;
-    Engine::Frame(seconds);
-    if (afterFrame) afterFrame(stopwatch.Milliseconds());
+    if (!timer) return Engine::Frame(seconds);
+    const Cost logic = Cost::Of([seconds] { Engine::Frame(seconds); });
+    timer->frames.push_back({logic, timer->draws ? Cost::Of([this] { Draw(); }) : Cost()});
 }
 
 void HeadlessHost::Wait(double seconds) {

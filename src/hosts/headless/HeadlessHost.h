@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "hosts/common/DataFolder.h"
+#include "hosts/headless/FrameTimer.h"
 #include "hosts/headless/HeadlessOptions.h"
 
 namespace qv {
@@ -32,8 +33,7 @@ public:
     const HeadlessOptions& options() const { return options_; }
     ScriptedServices& services() { return *services_; }
 
-    // If set, is told after every frame how long its logic really took.
-    std::function<void(double milliseconds)> afterFrame;
+    std::optional<FrameTimer> timer;
 
 private:
     HeadlessOptions options_;

@@ -3,53 +3,58 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/common/Stopwatch.h"
 #include "hosts/headless/commands/Commands.h"
 
 namespace qv {
 namespace {
 
-nlohmann::ordered_json Percentiles(std::vector<double> times) {
-    std::ranges::sort(times);
+using Json = nlohmann::ordered_json;
+using Frames = std::vector<FrameTimer::Frame>;
+
+double Rounded(double milliseconds) { return std::round(milliseconds * 1000) / 1000; }
+
+Json Percentiles(Frames frames, Cost FrameTimer::Frame::*part) {
+    std::ranges::sort(frames, {}, [part](const FrameTimer::Frame& frame) { return (frame.*part).ms; });
     const auto at = [&](double share) {
-        if (times.empty()) return 0.0;
-        const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(times.size())));
-        return std::round(times[rank - 1] * 1000) / 1000;
+        if (frames.empty()) return 0.0;
+        const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(frames.size())));
+        return Rounded((frames[rank - 1].*part).ms);
     };
     return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
 }
-
-// Draws and times every frame that the host runs while it lives.
-class Profiler {
-public:
-    explicit Profiler(HeadlessHost& host) : host_(host) {
-        host.Draw();  // Starting the driver and compiling the shaders belong to no frame.
-        host.afterFrame = [this](double milliseconds) {
-            logicMs.push_back(milliseconds);
-            const Stopwatch stopwatch;
-            host_.Draw();
-            drawMs.push_back(stopwatch.Milliseconds());
-        };
-    }
-    ~Profiler() { host_.afterFrame = nullptr; }
-
-    std::vector<double> logicMs;
-    std::vector<double> drawMs;
-
-private:
-    HeadlessHost& host_;
-};
 
 void Profile(CommandCall& call) {
     const double seconds = call.arguments.Seconds();
     call.arguments.End();
     const bool playing = CallCommand(call.host, "state").value("playing", false);
 
-    Profiler profiler(call.host);
+    call.host.Draw();  // Starting the driver and compiling the shaders belong to no frame.
+    call.host.timer = FrameTimer();
     CallCommand(call.host, fmt::format("{} {}", playing ? "steer" : "wait", seconds));
-    call.reply["frames"] = profiler.logicMs.size();
-    call.reply["logicMs"] = Percentiles(profiler.logicMs);
-    call.reply["drawMs"] = Percentiles(profiler.drawMs);
+    const Frames frames = std::exchange(call.host.timer, {})->frames;
+    call.reply["frames"] = frames.size();
+    call.reply["logicMs"] = Percentiles(frames, &FrameTimer::Frame::logic);
+    call.reply["drawMs"] = Percentiles(frames, &FrameTimer::Frame::draw);
+}
+
+void SetTimer(CommandCall& call) {
+    const std::string mode = call.arguments.Rest("drawn, logic or off");
+    if (mode != "drawn" && mode != "logic" && mode != "off") throw CommandError("expected drawn, logic or off");
+    call.host.timer.reset();
+    if (mode != "off") call.host.timer = FrameTimer{.draws = mode == "drawn"};
+}
+
+void ListTimes(CommandCall& call) {
+    call.arguments.End();
+    if (!call.host.timer) throw CommandError("the timer is off");
+    Json& frames = call.reply["frames"] = Json::array();
+    for (const auto& [logic, draw] : std::exchange(call.host.timer->frames, {})) {
+        frames.push_back({{"logicMs", Rounded(logic.ms)},
+                          {"logicCpuMs", Rounded(logic.mainCpuMs)},
+                          {"drawMs", Rounded(draw.ms)},
+                          {"drawMainCpuMs", Rounded(draw.mainCpuMs)},
+                          {"drawCpuMs", Rounded(draw.cpuMs)}});
+    }
 }
 
 void Shot(CommandCall& call) {
@@ -62,6 +67,8 @@ void Shot(CommandCall& call) {
 
 void AddDrawingCommands(CommandTable& table) {
     table["profile"] = Profile;
+    table["timer"] = SetTimer;
+    table["times"] = ListTimes;
     table["shot"] = Shot;
 }
 
