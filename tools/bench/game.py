@@ -105,5 +105,4 @@ class Game:
         self.wait_until(is_home, "the home screen")
 
     def start_run(self):
-        self.tap(f"{HOME}/playButton")
-        self.wait_until(lambda: self.state()["playing"], "the run")
+        self.wait_until(lambda: self.attempt(f"tap {HOME}/playButton")["ok"] and self.state()["playing"], "the run")
