@@ -38,5 +38,9 @@ class Report:
         columns = [("drawMs", 0.5, DRAW_MEDIAN_MS, 1), ("drawMs", 0.99, DRAW_99_MS, 1), ("drawMs", 1, None, 1),
                    ("logicMs", 0.5, None, 3), ("logicMs", 0.99, logic_limit, 3),
                    ("drawCpuMs", 0.5, None, 1), ("drawCpuMs", 0.99, None, 1), ("logicCpuMs", 0.99, None, 3)]
+        self.percentiles(name, frames, columns)
+
+    def percentiles(self, name, frames, columns):
+        """Each column is a field of the frames, a share of them, a limit or None, and the digits to show."""
         cells = [self.judged(percentile(frames, field, share), limit, digits) for field, share, limit, digits in columns]
         self.row(name, [f"{len(frames)} ", *cells])

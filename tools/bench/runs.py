@@ -6,24 +6,28 @@ import shutil
 import time
 
 from game import LEVELS, Game
-from report import LOGIC_99_MS, percentile
+from report import DRAW_MEDIAN_MS, LOGIC_99_MS
 
 SCENES = 3
-STRETCH = 0.1  # seconds of play that count under one theme and view
+STRETCH = 0.25  # seconds of play that count under one theme and view
+CELEBRATION = 0.5  # seconds of it that count as the run
 LONGER = 10
+DRAWN_SHARE = 0.1  # of the track as shipped
 
 
-def play(game, seconds=float("inf")):
-    """Steers to the end of the song. Gives its frames by scene, theme and view."""
+def play(game):
+    """Steers over the finish line, but not on into the result screen. Gives the frames by scene, theme and view."""
     frames = collections.defaultdict(list)
-    game.start_run()
-    game.times()
-    while seconds > 0 and (state := game.state())["playing"]:
+    seconds = float("inf")
+    while seconds > 0:
+        state = game.state()
+        if not state["playing"]:
+            raise RuntimeError(f"the run ended early: {state}")
+        if state["finish"]:
+            seconds = min(seconds, CELEBRATION)
         game.do(f"steer {STRETCH}")
         frames[f"{state['scene']}, theme {state['theme'] + 1}, {state['view']}D"] += game.times()
         seconds -= STRETCH
-    if seconds > 0 and not game.state()["finish"]:
-        raise RuntimeError(f"the run ended early: {game.state()}")
     return frames
 
 
@@ -49,6 +53,8 @@ def measure_runs(build, report):
             game.do("timer drawn")
             game.do("wait 0.5")
             shaders_before, read_before = count_shaders(cache), game.bytes_read()
+            game.start_run()
+            game.times()
             frames = play(game)
             compiled += count_shaders(cache) - shaders_before
             read += game.bytes_read() - read_before
@@ -74,17 +80,25 @@ def lengthened(level):
 
 def measure_long_track(build, report):
     report.heading(f"Logic on a track {LONGER} times as long",
-                   "Both tracks are played whole without drawing, and then their first 10 s with it. Logic is slower\n"
+                   "Each track is played without drawing to near its end, and from there with it. Logic is slower\n"
                    "between drawn frames, which push it out of the processor's caches.")
     longer = shutil.copytree(build.content, build.new_folder() / "content")
     (longer / LEVELS / f"{build.busiest}.asset").write_text(json.dumps(lengthened(build.levels[build.busiest])))
-    report.row("ms", [f"{cell} " for cell in ("frames", "p50", "p99", "CPU p99")])
-    for mode, seconds in ("logic", float("inf")), ("drawn", 10):
-        for name, content in ("as shipped", build.content), (f"{LONGER} times", longer):
-            with Game(build, 0, content) as game:
-                game.wait_for_home()
-                game.do(f"timer {mode}")
-                frames = joined(play(game, seconds))
-            columns = [("logicMs", 0.5, None), ("logicMs", 0.99, LOGIC_99_MS), ("logicCpuMs", 0.99, None)]
-            cells = [report.judged(percentile(frames, field, share), limit, 3) for field, share, limit in columns]
-            report.row(name + (", drawn" if mode == "drawn" else ""), [f"{len(frames)} ", *cells])
+    report.row("ms", [f"{cell} " for cell in ("frames", "p50", "p99", "CPU p99", "draw p50")])
+    for name, content, laps in ("as shipped", build.content, 1), (f"{LONGER} times", longer, LONGER):
+        with Game(build, 0, content) as game:
+            game.wait_for_home()
+            game.start_run()
+            game.do("timer logic")
+            while (state := game.state())["playing"] and state["progress"] < 1 - DRAWN_SHARE / laps:
+                game.do("steer 2")
+            report_logic(report, name, game.times())
+            game.do("profile 0")
+            game.do("timer drawn")
+            report_logic(report, f"{name}, end, drawn", joined(play(game)))
+
+
+def report_logic(report, name, frames):
+    columns = [("logicMs", 0.5, None, 3), ("logicMs", 0.99, LOGIC_99_MS, 3), ("logicCpuMs", 0.99, None, 3),
+               ("drawMs", 0.5, DRAW_MEDIAN_MS, 1)]
+    report.percentiles(name, frames, columns)

@@ -43,5 +43,5 @@ def measure_window(build, report):
             report.figure("resident at home", megabytes(game), "MB", limit=200)
             subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorvina$", "windowunmap", "--sync"],
                            env=environment, check=True, timeout=30)
-            time.sleep(0.5)
+            time.sleep(1)
             report.figure("of one core while minimised", cpu_percent(game), "%", limit=1, digits=1)

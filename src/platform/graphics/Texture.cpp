@@ -11,6 +11,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Census.h"
+#include "platform/graphics/Mipmap.h"
 
 namespace qv {
 
@@ -37,6 +38,7 @@ std::vector<std::uint8_t> Unpack(std::string_view png) {
     if (!image) return {};
     std::vector<std::uint8_t> pixels(image.get(), image.get() + width * height * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        if (pixels[i + 3] == 255) continue;
         for (std::size_t c = i; c < i + 3; ++c) pixels[c] = (pixels[c] * pixels[i + 3] + 127) / 255;
     }
     return pixels;
@@ -60,10 +62,8 @@ TexturePtr Texture::FromPixels(int width, int height, Format format, std::vector
 
 TexturePtr Texture::Decode(std::string_view bytes, TextureOptions options) {
     TexturePtr texture = FromPng(bytes, options);
-    if (!texture || Unpack(bytes).empty()) return nullptr;
-    // Kept packed: many images are loaded and never shown.
-    texture->png_ = bytes;
-    return texture;
+    if (texture) texture->unpacked_ = Unpack(bytes);
+    return texture && !texture->unpacked_.empty() ? texture : nullptr;
 }
 
 TexturePtr Texture::Load(const std::string& address, TextureOptions options) {
@@ -117,9 +117,7 @@ void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!object_) Create();
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    if (changedTop_ != changedBottom_) {
-        Upload(&pixels_[changedTop_ * width_ * PixelSize()], changedTop_, changedBottom_);
-    }
+    if (changedTop_ != changedBottom_) Upload(pixels_, changedTop_, changedBottom_);
     if (std::exchange(wrapChanged_, false)) {
         const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -139,22 +137,30 @@ void Texture::Create() {
         }
     }
 
-    if (!pixels_.empty()) return Upload(pixels_.data(), 0, height_);
-    std::vector<std::uint8_t> unpacked;
+    if (!pixels_.empty()) return Upload(pixels_, 0, height_);
+    std::vector<std::uint8_t> unpacked = std::exchange(unpacked_, {});
     if (!png_.empty()) {
         unpacked = Unpack(std::exchange(png_, {}));
         if (unpacked.empty()) Log::Error("An image of {} x {} is damaged, and stays blank", width_, height_);
     }
     unpacked.resize(ByteSize());
-    Upload(unpacked.data(), 0, height_);
+    Upload(unpacked, 0, height_);
 }
 
-void Texture::Upload(const std::uint8_t* rows, int top, int bottom) {
+void Texture::Upload(const std::vector<std::uint8_t>& pixels, int top, int bottom) {
+    const GLenum format = format_ == Format::Rgba ? GL_RGBA : GL_RED;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, bottom - top, format_ == Format::Rgba ? GL_RGBA : GL_RED,
-                    GL_UNSIGNED_BYTE, rows);
-    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, bottom - top, format, GL_UNSIGNED_BYTE,
+                    &pixels[top * width_ * PixelSize()]);
     changedTop_ = changedBottom_ = 0;
+    if (!options_.mipmaps) return;
+
+    Mipmap mipmap{width_, height_, PixelSize(), pixels};
+    for (int level = 1; mipmap.width > 1 || mipmap.height > 1; ++level) {
+        mipmap = mipmap.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, mipmap.width, mipmap.height, format, GL_UNSIGNED_BYTE,
+                        mipmap.pixels.data());
+    }
 }
 
 }  // namespace qv

@@ -58,13 +58,15 @@ private:
     int PixelSize() const { return format_ == Format::Rgba ? 4 : 1; }
     std::size_t ByteSize() const { return static_cast<std::size_t>(width_) * height_ * PixelSize(); }
     void Create();
-    void Upload(const std::uint8_t* rows, int top, int bottom);
+    void Upload(const std::vector<std::uint8_t>& pixels, int top, int bottom);
 
     int width_, height_;
     Format format_;
     TextureOptions options_;
     std::vector<std::uint8_t> pixels_;
+    // An image waits for its upload in one of these.
     std::string png_;
+    std::vector<std::uint8_t> unpacked_;
     int changedTop_ = 0, changedBottom_ = 0;
     bool wrapChanged_ = true;
     gl::Object object_;

@@ -1,6 +1,7 @@
 #include "run/map/GameMap.h"
 
 #include "platform/contacts/Collider.h"
+#include "platform/graphics/CulledBehind.h"
 #include "run/avatar/BaseBall.h"
 #include "run/controller/BaseGameController.h"
 #include "run/elements/Finish.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kUpdateAhead = 50;
 constexpr float kUpdateBehind = 10;
 constexpr float kRecycleBehind = 50;
+constexpr float kDrawnBehind = 30;
 constexpr float kThemeBehind = 20;
 constexpr float kStraightAfterRevive = 20;
 constexpr float kClearBeforeFinish = 20;
@@ -26,6 +28,17 @@ constexpr int kLastPass = 2;
 float FirstDepth(const BaseElement* element) { return element->initPosition.z; }
 
 void SortByDepth(GameMap::ElementList& list) { std::ranges::stable_sort(list, {}, FirstDepth); }
+
+// A hold or a portal stands where it begins, and reaches as far as the last pad in it.
+float LongestOf(const GameMap::ElementList& elements) {
+    float longest = 0;
+    for (const BaseElement* element : elements) {
+        for (const BaseElement* part : element->node().GetAllInTree<BaseElement>()) {
+            longest = std::max(longest, part->Depth() - element->Depth());
+        }
+    }
+    return longest;
+}
 
 bool IsAnyOf(CubeType type, std::initializer_list<CubeType> types) { return std::ranges::count(types, type) > 0; }
 
@@ -55,6 +68,7 @@ void GameMap::Initialize() {
     SortByDepth(allAuto);
     goFlowerFinish = node().Find("Finish");
     MaxLength = GetFlowerFinishVec().z;
+    node().Add<CulledBehind>(kDrawnBehind + LongestOf(bases));
     UpdateMap(0);
     SetPortal();
 }

@@ -9,7 +9,7 @@ using kit::kInk;
 using kit::kPink;
 using kit::kRed;
 
-constexpr Color kGold = Color::Hex(0xffcb3d);
+constexpr Color kTrimGold = Color::Hex(0xffcb3d);
 constexpr float kCrownOfHead = 0.66f;
 
 Solid& Band(MeshBuilder& mesh, float height, float radius, float thickness) {
@@ -45,11 +45,11 @@ void Headphones(MeshBuilder& head) {
 
 void Bell(MeshBuilder& body) {
     Collar(body, kRed);
-    body.Sphere(0.075f).At(0, 0.44f, -0.27f).Colored(kGold);
+    body.Sphere(0.075f).At(0, 0.44f, -0.27f).Colored(kTrimGold);
 }
 
 void Crown(MeshBuilder& head) {
-    head.Cylinder(0.16f, 0.11f, 0.02f).At(0, kCrownOfHead + 0.04f, 0).Colored(kGold);
+    head.Cylinder(0.16f, 0.11f, 0.02f).At(0, kCrownOfHead + 0.04f, 0).Colored(kTrimGold);
     head.Sphere(0.035f).At(0, kCrownOfHead + 0.05f, -0.16f).Colored(kPink).Glowing(0.4f);
     head.detail = 8;
     for (int i = 0; i < 5; ++i) {
@@ -57,7 +57,7 @@ void Crown(MeshBuilder& head) {
         head.Cone(0.06f, 0.16f)
             .Turned(-14, 72.f * i, 0)
             .At(outwards * 0.125f + Vec3(0, kCrownOfHead + 0.16f, 0))
-            .Colored(kGold);
+            .Colored(kTrimGold);
         head.Sphere(0.028f).At(outwards * 0.145f + Vec3(0, kCrownOfHead + 0.24f, 0)).Glowing(0.4f);
     }
 }
@@ -70,7 +70,7 @@ void Flower(MeshBuilder& head) {
             .Turned(0, 0, 60.f * i)
             .At(kHeart + FromEuler({0, 0, 60.f * i}) * Vec3(0, 0.1f, 0));
     }
-    head.Sphere(0.058f).At(kHeart + Vec3(0, 0, -0.01f)).Colored(kGold);
+    head.Sphere(0.058f).At(kHeart + Vec3(0, 0, -0.01f)).Colored(kTrimGold);
 }
 
 void Sunglasses(MeshBuilder& head) {
@@ -99,12 +99,12 @@ void WizardHat(MeshBuilder& head) {
     constexpr Color kNight = Color::Hex(0x4a3bd1);
     head.Cylinder(0.3f, 0.035f, 0.015f).At(0, kCrownOfHead - 0.01f, -0.03f).Colored(kNight);
     head.Cone(0.2f, 0.44f, 0.02f).At(0, kCrownOfHead + 0.22f, -0.03f).Gradient(kNight, Color::Hex(0x8a6bff));
-    Band(head, kCrownOfHead + 0.04f, 0.19f, 0.025f).At(0, kCrownOfHead + 0.04f, -0.03f).Colored(kGold);
-    head.Star(0.09f, 0.045f, 0.05f).At(0, kCrownOfHead + 0.48f, -0.03f).Colored(kGold).Glowing();
+    Band(head, kCrownOfHead + 0.04f, 0.19f, 0.025f).At(0, kCrownOfHead + 0.04f, -0.03f).Colored(kTrimGold);
+    head.Star(0.09f, 0.045f, 0.05f).At(0, kCrownOfHead + 0.48f, -0.03f).Colored(kTrimGold).Glowing();
 }
 
 void Wings(MeshBuilder& head, MeshBuilder& body) {
-    Band(head, kCrownOfHead + 0.24f, 0.17f, 0.028f).Turned(104, 0, 0).Colored(kGold).Glowing();
+    Band(head, kCrownOfHead + 0.24f, 0.17f, 0.028f).Turned(104, 0, 0).Colored(kTrimGold).Glowing();
     body.detail = 12;
     for (int i = 0; i < 3; ++i) {
         const float length = 0.22f - 0.04f * i;
@@ -136,7 +136,7 @@ void ChefHat(MeshBuilder& head, MeshBuilder& body) {
 void PartyHat(MeshBuilder& head) {
     head.Cone(0.17f, 0.4f, 0.01f).At(0, kCrownOfHead + 0.18f, 0).Colored(kCyan);
     Band(head, kCrownOfHead + 0.02f, 0.16f, 0.03f).Colored(kPink);
-    Band(head, kCrownOfHead + 0.18f, 0.085f, 0.018f).Colored(kGold);
+    Band(head, kCrownOfHead + 0.18f, 0.085f, 0.018f).Colored(kTrimGold);
     head.Sphere(0.055f).At(0, kCrownOfHead + 0.4f, 0).Colored(kPink);
 }
 

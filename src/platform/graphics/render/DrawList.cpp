@@ -48,11 +48,15 @@ void DrawList::Visit(Node& node, float opacity) {
         if (node.Components()[i]->IsLive()) node.Components()[i]->OnBeforeDraw(camera_);
     }
     opacity_ = opacity;
+    leastChildZ_ = -INFINITY;
     for (std::size_t i = 0; seen && i < node.Components().size(); ++i) {
         auto* drawable = dynamic_cast<Drawable*>(node.Components()[i].get());
         if (drawable && drawable->IsLive()) drawable->Submit(*this);
     }
-    for (std::size_t i = 0; i < node.Children().size(); ++i) Visit(*node.Children()[i], opacity);
+    const float leastZ = leastChildZ_;
+    for (std::size_t i = 0; i < node.Children().size(); ++i) {
+        if (Node& child = *node.Children()[i]; child.LocalPosition().z >= leastZ) Visit(child, opacity);
+    }
 }
 
 void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& model, Color tint, int order) {

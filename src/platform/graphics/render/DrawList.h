@@ -31,6 +31,8 @@ public:
     void Add(Mesh& mesh, const Material& material, const Mat4& model, Color tint = {1, 1, 1, 1}, int order = 0);
     // An empty mesh for this frame only.
     Mesh& Scratch();
+    // Leaves out the children of the drawable's node whose local z is less than this.
+    void SkipChildrenBefore(float z) { leastChildZ_ = z; }
     // The camera's place and its axes in the world.
     Vec3 eye, right, up, forward;
 
@@ -45,6 +47,7 @@ private:
     std::array<Vec4, 6> frustum_;
     std::vector<DrawItem> items_;
     float opacity_ = 1;
+    float leastChildZ_ = 0;
     std::size_t firstScratch_;
 };
 

@@ -56,8 +56,10 @@ void Canvas::WarmUp() {
     for (const Graphic* graphic : Scenes::World().GetAllInTree<Graphic>(true)) {
         if (graphic->material) brushes.push_back({.material = graphic->material.get()});
     }
-    const TexturePtr picture = Texture::FromPixels(6, 6, Texture::Format::Rgba, {}, {.mipmaps = true});
-    brushes.push_back({.texture = picture.get()});
+    // A picture whose sides are powers of two is another kind.
+    const TexturePtr pictures[] = {Texture::FromPixels(6, 6, Texture::Format::Rgba, {}, {.mipmaps = true}),
+                                   Texture::FromPixels(8, 8, Texture::Format::Rgba, {}, {.mipmaps = true})};
+    for (const TexturePtr& picture : pictures) brushes.push_back({.texture = picture.get()});
 
     auto& painter = Immortal<CanvasPainter>();
     const Rect speck{{0, 0}, {4, 4}};
