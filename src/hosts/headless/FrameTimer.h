@@ -5,7 +5,8 @@
 
 namespace qv {
 
-// What a piece of work took. The processor times say more than the real one on a machine that is busy with other things.
+// What a piece of work took. The processor times say more than the real one on a machine that is busy with other
+// things.
 struct Cost {
     double ms = 0;
     double mainCpuMs = 0;
