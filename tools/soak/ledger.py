@@ -8,7 +8,6 @@ from game import Fault
 
 GOLD_BUTTON = re.compile(r"^tap .*(goldButton|goldUnlockButton|roleGoldButton)(#\d+)?$", re.IGNORECASE)
 OWNED_AT = {"MusicUnlock_": 1, "RoleUnlock_": 1, "VehicleUnlock_": 1, "CatsUnlockType_": 1, "FurnitureTypeUnLock_": 2}
-UNPAID_DRAW = "GoLuckyDrawUnpaidBox_"
 
 # Every reward uses up a voucher, which the player first has to earn.
 VOUCHER_FOR_GOLD = {
@@ -43,6 +42,10 @@ def possessions(saved):
     return {key for key, value in saved.items() if OWNED_AT.get(key[: key.find("_") + 1]) == value}
 
 
+def owes_a_draw(saved):
+    return saved.get("GoLuckyDrawUnpaidBox_", -1) >= 0
+
+
 def require(holds, complaint):
     if not holds:
         raise Fault(complaint)
@@ -54,13 +57,7 @@ class Ledger:
         self.saved = None
         self.owned = set()
         self.vouchers = Counter(rating=1)
-        self.latest_day = ""
-
-    def begin_day(self, day):
-        if day > self.latest_day:
-            self.latest_day = day
-            self.vouchers["calendar"] = 1
-            self.vouchers["AdLuckySpin"] += 1
+        self.days_seen = set()
 
     def missing(self):
         return sorted(self.catalogue.keys() - self.owned)
@@ -70,16 +67,27 @@ class Ledger:
         if self.saved is None:
             self.saved, self.owned = saved, possessions(saved)
         balance = self.saved.get("PlayerGold", 0)
+        self.issue_daily_vouchers(saved)
         if events is None:
             # The video that paid for it may have gone unreported.
-            self.vouchers["AdLuckySpin"] += saved.get(UNPAID_DRAW, -1) >= 0
+            self.vouchers["AdLuckySpin"] += owes_a_draw(saved)
+            self.vouchers["calendar"] = 0
         else:
             self.follow_rewards(events)
             balance = self.follow_balance(balance, events)
-            require(balance == saved.get("PlayerGold", 0), f"the save has {saved.get('PlayerGold')} gold, not {balance}")
+            gold = saved.get("PlayerGold", 0)
+            require(gold == balance, f"the save has {gold} gold, not {balance}")
         if saved is not self.saved:
             self.check_whole(command, self.saved, saved)
         self.saved = saved
+
+    def issue_daily_vouchers(self, saved):
+        """The calendar and the wheel stamp the day that they give for, and no day may come up twice."""
+        for voucher, key in (("calendar", "LoginReward_"), ("AdLuckySpin", "GoLuckyDrawTime_")):
+            day = (key, *saved.get(key, "").split("_")[:3])
+            if key in saved and day not in self.days_seen:
+                self.days_seen.add(day)
+                self.vouchers[voucher] = 1 + (voucher == "AdLuckySpin" and owes_a_draw(saved))
 
     def follow_rewards(self, events):
         due = []
@@ -118,8 +126,8 @@ class Ledger:
     def check_whole(self, command, before, after):
         """Whatever was given up between two saves must have bought something, and the other way round."""
 
-        def rise(key, absent=0):
-            return after.get(key, absent) - before.get(key, absent)
+        def rise(key):
+            return after.get(key, 0) - before.get(key, 0)
 
         owned = possessions(after)
         gained, gold = owned - self.owned, rise("PlayerGold")
@@ -134,6 +142,5 @@ class Ledger:
         require(gold < 0 or not gained or not GOLD_BUTTON.match(command), f"{sorted(gained)} was not paid for")
         if before.get("LoginReward_") != after.get("LoginReward_") or rise("GoldAdNumber_") > 0:
             require(gold > 0, "a reward is marked as claimed, but its gold is missing")
-        was_unpaid, is_unpaid = (saved.get(UNPAID_DRAW, -1) >= 0 for saved in (before, after))
-        if (rise("GoLuckyDrawNumber") < 0 or was_unpaid) and not is_unpaid:
+        if (rise("GoLuckyDrawNumber") < 0 or owes_a_draw(before)) and not owes_a_draw(after):
             require(gold > 0 or gained, "a draw of the wheel is spent, but its prize is neither paid nor owed")

@@ -61,7 +61,6 @@ class Session:
             raise Fault(self.state["error"])
         self.seconds = self.seconds_at_launch + self.state["seconds"]
         self.clock = datetime.fromisoformat(self.state["clock"])
-        self.ledger.begin_day(self.state["clock"][:10])
         self.tally["screens"].update(set(self.state["screens"]))
         if self.is_playing:
             self.check_run(self.state)
