@@ -103,6 +103,17 @@ TEST(Calendar, OpensByItselfWithNothingToClaimAfterAWeekEndedFromTheHomeButton) 
     Claim(game, "closeButton");
 }
 
+TEST(Calendar, CanBeLeftUnpaidWhenTheDateGoesBackToAClaimedDay) {
+    for (const char* button : {"rewardButton", "doubleRewardButton"}) {
+        Playtest game(Due(1));
+        game.WaitFor(kCalendar);
+        game.Do("clock 2027-02-28T23:00:00");
+        game.TapWhenReady(button);
+        Claim(game, "closeButton");
+        EXPECT_EQ(game.Pref("PlayerGold"), 0);
+    }
+}
+
 TEST(Calendar, ClosesAfterADayThatGrantsNothing) {
     HeadlessGame game(Due(0));
     game.WaitForLevel();

@@ -69,8 +69,7 @@ void LoginRewardUIPanel::Show(bool automatic) {
 
     isReward = !IsClaimedToday();
     if (isReward) BeginDay();
-    ShowClaimButtons(isReward);
-    SetActive({closeButton->node(), goTomorrow}, !isReward);
+    OfferClaimOrClose(isReward);
     LayOutWeek();
 
     if (isReward) AnalyticsUtility::Track_Ads_Show(kDoubleVideo);
@@ -130,6 +129,11 @@ void LoginRewardUIPanel::ShowClaimButtons(bool shown) {
     SetActive({rewardButton->node(), doubleRewardButton->node()}, shown);
 }
 
+void LoginRewardUIPanel::OfferClaimOrClose(bool isDue) {
+    ShowClaimButtons(isDue);
+    SetActive({closeButton->node(), goTomorrow}, !isDue);
+}
+
 void LoginRewardUIPanel::PlayMusic(const std::string& musicName, LoginRewardItem& card) {
     for (const auto& other : alItem) other->Fail();
     card.previewControls->Play(*preview, musicName);
@@ -139,9 +143,7 @@ Sprite LoginRewardUIPanel::PlayMusicRawImagePosShow() const { return preview->te
 
 void LoginRewardUIPanel::ChangeLayer(Node& root, int layer) { root.SetLayerOfTree(layer); }
 
-void LoginRewardUIPanel::RewardButtonClick() {
-    if (isReward) Claim(false);
-}
+void LoginRewardUIPanel::RewardButtonClick() { isReward ? Claim(false) : OfferClaimOrClose(false); }
 
 void LoginRewardUIPanel::DoubleRewardButtonClick() {
     AdvertisingVideoController::Play({.adsType = kDoubleVideo,
@@ -164,7 +166,8 @@ void LoginRewardUIPanel::KeepClaimOpen() { isReward = !IsClaimedToday(); }
 
 void LoginRewardUIPanel::Claim(bool doubled) {
     GameCacheData& cache = *GameCacheData::Instance;
-    if (IsClaimedToday()) return;
+    // As when the date was set back with the calendar open. The player still needs a way out.
+    if (IsClaimedToday()) return OfferClaimOrClose(false);
     isReward = false;
     ShowClaimButtons(false);
     cache.SetLoginReward(DayStamp::Today());

@@ -46,6 +46,7 @@ private:
     void BeginDay();
     void LayOutWeek();
     void ShowClaimButtons(bool shown);
+    void OfferClaimOrClose(bool isDue);
 
     void CloseButtonClick() { Hide(); }
     void RewardButtonClick();
