@@ -31,6 +31,7 @@ void AddDrawingCommands(CommandTable& table);
 void AddTrackCommands(CommandTable& table);
 void AddServiceCommands(CommandTable& table);
 void AddOpenCommand(CommandTable& table);
+void AddFlawsCommand(CommandTable& table);
 
 // The fields of `state` that tell of the cat and its song; none while there is no cat.
 void DescribeRun(nlohmann::ordered_json& reply);

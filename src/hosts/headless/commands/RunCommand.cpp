@@ -15,6 +15,7 @@ CommandTable AllCommands() {
     AddTrackCommands(table);
     AddServiceCommands(table);
     AddOpenCommand(table);
+    AddFlawsCommand(table);
     return table;
 }
 

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Walks through every screen under playtest, with the advertisements up, and reports the flaws of their layout.
+
+screen_tour.py PLAYTEST [--language ru] [--size 540x1200] [--shots FOLDER] [TOUR...]
+"""
+import argparse
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+TODAY = "2027_3_1"
+NO_OFFERS = "0_0_0_0_0_0_0_0"
+# A player past every tutorial, on whose home screen nothing opens by itself.
+SETTLED = {
+    "ExternalGuide": 4, "ExternalResurrectionGuide": 1, "GuideInternalStart": 1, "MusicGuide_": 1,
+    "AutoLoginUIPanelTimer_": TODAY, "NewRoleOnTrialData_": 2, "RateUsNumber_": 1,
+    "LuckyDrawStartShow_": 1, "ChallengeLevelStartShow_": 1,
+    "GoLuckyDrawStartUIShow_": 1, "ChallengeLevelStartUIShow_": 1,
+    "_PushAutoOrder_": NO_OFFERS, "_HomePushAutoOrder_": NO_OFFERS, "PlayerGold": 2450,
+    **{"MusicStarCrownCount_" + song: 3 for song in ("CoffinDanceMeme", "SunbeamNap", "OdeToToys", "MidnightTiptoe")},
+}
+
+
+class Game:
+    """One launch, on a data folder of its own."""
+
+    def __init__(self, options, prefs, extra):
+        self.options = options
+        self.flaws = []
+        self.folder = tempfile.TemporaryDirectory()
+        self.log = tempfile.TemporaryFile("w+")
+        self.process = subprocess.Popen(
+            [options.playtest, "--data", self.folder.name, "--prefs", json.dumps(prefs), "--fps", "30", "--house-ads",
+             "--language", options.language, "--size", options.size, *extra],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True)
+
+    def ask(self, command):
+        print(command, file=self.process.stdin, flush=True)
+        return json.loads(self.process.stdout.readline())
+
+    def do(self, *commands):
+        for command in commands:
+            reply = self.ask(command)
+            if not reply["ok"]:
+                raise RuntimeError(f"{command}: {reply['error']}")
+        return reply
+
+    def shows(self, path):
+        return self.ask("shown " + path)["ok"]
+
+    def insist(self, command):
+        """Waits until the command works, watching any advertisement that is in the way."""
+        for _ in range(100):
+            if self.ask(command)["ok"]:
+                return
+            self.ask("tap FullScreenAd/continueButton")
+            self.do("wait 0.2")
+        self.do(command)
+
+    def tap(self, *paths):
+        for path in paths:
+            self.insist("tap " + path)
+
+    def look(self, name, path, after=1):
+        """Checks what is under the path, so many seconds after it appears."""
+        self.insist("shown " + path)
+        self.do(f"wait {after}")
+        if self.options.shots:
+            self.do(f"shot {self.options.shots / name}.png")
+        self.flaws += [f"{name}: {flaw}" for flaw in self.do("flaws " + path)["flaws"]]
+
+    def look_without_video(self, name, button, notice):
+        self.do("ads none")
+        self.tap(button)
+        self.look(name, notice, 0.5)
+        self.do("ads ready", "wait 70")
+
+    def open(self, screen):
+        self.insist("shown playButton")
+        self.do("wait 1", "open " + screen)
+
+    def quit(self):
+        self.process.communicate()
+        self.log.seek(0)
+        self.flaws += [line.strip() for line in self.log if "error" in line.lower()]
+        self.folder.cleanup()
+
+
+TOURS = {}
+
+
+def tour(prefs=None, base=SETTLED, extra=()):
+    def register(walk):
+        TOURS[walk.__name__] = (walk, {**base, **(prefs or {})}, extra)
+    return register
+
+
+@tour(base={}, extra=["--consent-form"])
+def first_launch(game):
+    if game.options.language != "ru":
+        game.look("consent", "ConsentForm")
+        game.tap("ConsentForm/agreeButton")
+    game.tap("guideButton", "playButton")
+    game.do("steer 5", "steer 30 2.2")
+    game.look("revive_free", "DeathUIPanel")
+
+
+@tour({"PlayerPlayMusicID_": "SunbeamNap"})
+def run(game):
+    game.tap("playButton")
+    game.do("steer 5")
+    game.tap("stopButton")
+    game.look("pause", "StopUIPanel")
+    game.tap("quitButton")
+    game.look("pause_question", "StopUIPanel")
+    game.tap("noButton")
+    game.ask("tap resumrButton")
+    game.do("wait 4", "steer 30 2.2")
+    game.look("revive", "DeathUIPanel")
+    game.do("ads none")
+    game.tap("DeathUIPanel/continueButton")
+    game.look("revive_no_video", "goContinueTips", 0.5)
+
+
+@tour({"RoleProgress_4": 3, "PlayLevelNumber_": 2})
+def result(game):
+    game.tap("playButton")
+    game.do("steer 200")
+    game.look("result", "SettlementUIPanel/noThanksButton", 1.5)
+    game.look("result", "SettlementUIPanel", 0)
+    game.look_without_video("result_no_video", "ad_Button", "goNewTips")
+    game.tap("noThanksButton")
+    game.look("new_cat", "NewSkinUIPanel", 2)
+    game.look_without_video("new_cat_no_video", "NewSkinUIPanel/adButton", "goTapAd")
+    game.tap("NewSkinUIPanel/adButton")
+    game.do("wait 1")
+    game.look("video", "FullScreenAd", 0)
+    game.look("new_cat_ready", "goReady", 1.5)
+    game.look("new_cat_ready", "NewSkinUIPanel", 0)
+
+
+@tour({"PlayerGold": 100})
+def songs(game):
+    game.tap("musicButton")
+    game.look("songs", "NewMusicListUIPanel")
+    for tab in (1, 2, 3):
+        game.tap(f"NewMusicListUIPanel/tab{tab}")
+        game.look(f"songs_tab{tab}", "NewMusicListUIPanel")
+    game.look_without_video("songs_no_video", "videoUnlockButton", "NewMusicListUIPanel/goTips")
+
+
+@tour()
+def settings(game):
+    game.tap("setButton")
+    game.look("settings", "SetUIPanel")
+    game.tap("SetUIPanel/musicButton")
+    game.look("calibration", "MusicSettings")
+
+
+@tour()
+def free_gold(game):
+    game.tap("coinsButton")
+    game.look("free_gold", "GoldUIPanel")
+    game.look_without_video("free_gold_no_video", "GoldUIPanel/getButton", "GoldUIPanel/goTips")
+
+
+@tour({"PlayerGold": 3200})
+def shop(game):
+    game.tap("shopButton")
+    game.look("shop", "NewRoleShopUIPanel")
+    game.look_without_video("shop_no_video", "NewRoleShopUIPanel/adButton", "goAdTips")
+    game.tap("NewRoleShopUIPanel/goldButton")
+    game.look("shop_unlocked", "celebration", 0.7)
+    game.tap("NewRoleShopUIPanel/tab1")
+    game.look("shop_boards", "NewRoleShopUIPanel")
+
+
+@tour({"NewRoleOnTrialData_": 0, "MaxScore_CoffinDanceMeme": 100})
+def trial(game):
+    game.look("trial", "NewRoleOnTrialUIPanel", 2)
+
+
+@tour({"RateUsNumber_": 0, "PlayLevelNumber_": 3})
+def rating(game):
+    game.tap("RateUsUIPanel/star4")
+    game.look("rating", "RateUsUIPanel")
+    game.tap("submitButton")
+    game.look("rating_reward", "RateUsUIPanel")
+
+
+@tour({"AutoLoginUIPanelTimer_": "-1", "LoginReward_": "2027_2_28", "LoginRewardUnlockNumber_": 2})
+def calendar(game):
+    game.look("calendar", "LoginRewardUIPanel", 2)
+    game.look_without_video("calendar_no_video", "doubleRewardButton", "LoginRewardUIPanel/goTips")
+    game.tap("LoginRewardUIPanel/rewardButton")
+    game.look("calendar_prize", "Celebration", 0.7)
+    game.do("wait 3")
+    game.tap("loginRewardButton")
+    game.look("calendar_claimed", "LoginRewardUIPanel")
+
+
+@tour({"_PushAutoOrder_": "4_0"})
+def song_offer(game):
+    game.look("offer_song", "PushUIPanel", 2)
+    game.look_without_video("offer_no_video", "PushUIPanel/adButton", "PushUIPanel/goTips")
+    game.tap("PushUIPanel/adButton")
+    game.look("offer_song_prize", "Celebration", 0.7)
+
+
+@tour({"_PushAutoOrder_": "5_0", **{f"RoleUnlock_{cat}": 1 for cat in range(1, 13)}})
+def board_offer(game):
+    game.look("offer_board", "PushUIPanel", 2)
+    game.tap("PushUIPanel/adButton")
+    game.look("offer_board_prize", "Celebration", 0.7)
+
+
+@tour({"_HomePushAutoOrder_": "3_0"})
+def gold_offer(game):
+    game.tap("playButton", "stopButton", "quitButton", "yesButton")
+    game.look("offer_gold", "PushUIPanel", 1)
+    game.tap("PushUIPanel/adButton")
+    game.look("offer_gold_prize", "Celebration", 0.7)
+
+
+@tour()
+def wheel(game):
+    game.tap("goLuckyDraw")
+    game.look("wheel", "GoLuckyDraw")
+    for spin, button in enumerate(("freeButton", "PlayVideoButton", "PlayVideoButton")):
+        game.tap("GoLuckyDraw/" + button)
+        game.do("wait 0.5")
+        game.insist("shown GoLuckyDraw/closeButton")
+        has_page = game.shows("bg_2")
+        game.look(f"wheel_prize{spin}", "bg_2" if has_page else "GoLuckyDraw", 0.9)
+        if has_page:
+            game.tap("closeButton_2")
+    game.tap("button_Bg")
+    game.look("wheel_spent", "GoLuckyDraw/goTip", 0.5)
+
+
+@tour({"PlayLevelNumber_": 5})
+def cards(game):
+    game.look("cards", "DailyRewardUIPanel", 2)
+    game.tap("rewardButton#5")
+    game.look("cards_revealed", "DailyRewardUIPanel", 2.5)
+    game.look_without_video("cards_no_video", "DailyRewardUIPanel/playVideoButton", "goTap")
+
+
+@tour({"CurrentChallengeLevel_": "PixelPounce", "ChallengeLevelTimeUpdate_": TODAY})
+def challenge(game):
+    game.tap("challengeLevelButton")
+    game.look("challenge", "ChallengeLevelUIPanel")
+    game.tap("ChallengeLevelUIPanel/adButton")
+    game.tap("playButton")
+    game.do("steer 400")
+    game.insist("shown getDounleButton")
+    game.do("wait 0.5")
+    game.ask("tap FullScreenAd/continueButton")
+    game.look("challenge_result", "ChallengeLevelUIPanel", 3)
+    game.tap("getDounleButton")
+    game.look("challenge_grand_prize", "ChallengeLevelUIPanel/goGet")
+
+
+@tour({"BuildingGuide_": 4, "BuildStarNumber_": 12, "BuildingFloor_1_": 1, "BuildingFloor_2_": 1})
+def house(game):
+    game.open("BuildLoading")
+    game.look("house", "CatHouseBuildingUIPanel", 2)
+    game.tap("floor1/sofa")
+    game.look("house_furniture", "option1")
+    game.tap("option1/freeButton")
+    game.do("wait 2")
+    game.tap("floor1/seat1")
+    game.look("house_cats", "goRoleList")
+
+
+@tour()
+def carousel(game):
+    game.open("NewRoleUIPanel")
+    game.look("carousel", "NewRoleUIPanel")
+
+
+@tour()
+def dice_and_scratch_card(game):
+    game.open("PlayDiceItem")
+    game.look("dice", "DiceSquares")
+    game.tap("DiceSquares/closeButton")
+    game.open("ScratchCardManager")
+    game.look("scratch", "ScratchCardManager")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("playtest")
+    parser.add_argument("--language", default="en")
+    parser.add_argument("--size", default="540x960")
+    parser.add_argument("--shots", type=Path, help="a folder for a picture of each stop")
+    parser.add_argument("tours", nargs="*", metavar="TOUR", help=", ".join(TOURS))
+    options = parser.parse_intermixed_args()
+    if options.shots:
+        options.shots.mkdir(parents=True, exist_ok=True)
+
+    flaws = []
+    for name in options.tours or TOURS:
+        walk, prefs, extra = TOURS[name]
+        game = Game(options, prefs, extra)
+        try:
+            walk(game)
+        except RuntimeError as error:
+            game.flaws.append(f"{name} got stuck at {error}")
+        game.quit()
+        flaws += game.flaws
+    for flaw in flaws:
+        print(flaw)
+    return bool(flaws)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
