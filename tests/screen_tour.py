@@ -66,6 +66,9 @@ class Game:
     def look(self, name, path, after=1):
         """Checks what is under the path, so many seconds after it appears."""
         self.insist("shown " + path)
+        if not path.startswith("FullScreenAd"):
+            self.do("wait 0.1")
+            self.ask("tap FullScreenAd/continueButton")
         self.do(f"wait {after}")
         if self.options.shots:
             self.do(f"shot {self.options.shots / name}.png")
@@ -76,6 +79,18 @@ class Game:
         self.tap(button)
         self.look(name, notice, 0.5)
         self.do("ads ready", "wait 70")
+
+    def play(self, *steering):
+        self.insist("shown InternalStartPlayUIPanel/playButton")
+        for _ in range(100):
+            self.ask("tap InternalStartPlayUIPanel/playButton")
+            if self.do("wait 0.2", "state").get("playing"):
+                break
+        self.do(*("steer " + seconds for seconds in steering))
+
+    def watch_video(self):
+        self.do("wait 0.5")
+        self.tap("FullScreenAd/continueButton")
 
     def open(self, screen):
         self.insist("shown playButton")
@@ -102,15 +117,15 @@ def first_launch(game):
     if game.options.language != "ru":
         game.look("consent", "ConsentForm")
         game.tap("ConsentForm/agreeButton")
-    game.tap("guideButton", "playButton")
-    game.do("steer 5", "steer 30 2.2")
+    game.look("guide", "guideButton")
+    game.tap("guideButton")
+    game.play("5", "30 2.2")
     game.look("revive_free", "DeathUIPanel")
 
 
 @tour({"PlayerPlayMusicID_": "SunbeamNap"})
 def run(game):
-    game.tap("playButton")
-    game.do("steer 5")
+    game.play("5")
     game.tap("stopButton")
     game.look("pause", "StopUIPanel")
     game.tap("quitButton")
@@ -122,12 +137,12 @@ def run(game):
     game.do("ads none")
     game.tap("DeathUIPanel/continueButton")
     game.look("revive_no_video", "goContinueTips", 0.5)
+    game.look("revive_expired", "goNoThanks")
 
 
 @tour({"RoleProgress_4": 3, "PlayLevelNumber_": 2})
 def result(game):
-    game.tap("playButton")
-    game.do("steer 200")
+    game.play("200")
     game.look("result", "SettlementUIPanel/noThanksButton", 1.5)
     game.look("result", "SettlementUIPanel", 0)
     game.look_without_video("result_no_video", "ad_Button", "goNewTips")
@@ -136,7 +151,7 @@ def result(game):
     game.look_without_video("new_cat_no_video", "NewSkinUIPanel/adButton", "goTapAd")
     game.tap("NewSkinUIPanel/adButton")
     game.do("wait 1")
-    game.look("video", "FullScreenAd", 0)
+    game.look("video", "FullScreenAd/stage", 0)
     game.look("new_cat_ready", "goReady", 1.5)
     game.look("new_cat_ready", "NewSkinUIPanel", 0)
 
@@ -195,7 +210,7 @@ def calendar(game):
     game.look("calendar", "LoginRewardUIPanel", 2)
     game.look_without_video("calendar_no_video", "doubleRewardButton", "LoginRewardUIPanel/goTips")
     game.tap("LoginRewardUIPanel/rewardButton")
-    game.look("calendar_prize", "Celebration", 0.7)
+    game.look("calendar_prize", "Celebration/prize", 0.7)
     game.do("wait 3")
     game.tap("loginRewardButton")
     game.look("calendar_claimed", "LoginRewardUIPanel")
@@ -206,22 +221,14 @@ def song_offer(game):
     game.look("offer_song", "PushUIPanel", 2)
     game.look_without_video("offer_no_video", "PushUIPanel/adButton", "PushUIPanel/goTips")
     game.tap("PushUIPanel/adButton")
-    game.look("offer_song_prize", "Celebration", 0.7)
+    game.look("offer_song_prize", "Celebration/prize", 0.7)
 
 
 @tour({"_PushAutoOrder_": "5_0", **{f"RoleUnlock_{cat}": 1 for cat in range(1, 13)}})
 def board_offer(game):
     game.look("offer_board", "PushUIPanel", 2)
     game.tap("PushUIPanel/adButton")
-    game.look("offer_board_prize", "Celebration", 0.7)
-
-
-@tour({"_HomePushAutoOrder_": "3_0"})
-def gold_offer(game):
-    game.tap("playButton", "stopButton", "quitButton", "yesButton")
-    game.look("offer_gold", "PushUIPanel", 1)
-    game.tap("PushUIPanel/adButton")
-    game.look("offer_gold_prize", "Celebration", 0.7)
+    game.look("offer_board_prize", "Celebration/prize", 0.7)
 
 
 @tour()
@@ -230,6 +237,8 @@ def wheel(game):
     game.look("wheel", "GoLuckyDraw")
     for spin, button in enumerate(("freeButton", "PlayVideoButton", "PlayVideoButton")):
         game.tap("GoLuckyDraw/" + button)
+        if spin > 0:
+            game.watch_video()
         game.do("wait 0.5")
         game.insist("shown GoLuckyDraw/closeButton")
         has_page = game.shows("bg_2")
@@ -253,12 +262,11 @@ def challenge(game):
     game.tap("challengeLevelButton")
     game.look("challenge", "ChallengeLevelUIPanel")
     game.tap("ChallengeLevelUIPanel/adButton")
-    game.tap("playButton")
-    game.do("steer 400")
-    game.insist("shown getDounleButton")
-    game.do("wait 0.5")
-    game.ask("tap FullScreenAd/continueButton")
-    game.look("challenge_result", "ChallengeLevelUIPanel", 3)
+    game.watch_video()
+    game.do("wait 3")
+    game.play("400")
+    game.look("challenge_result", "ChallengeLevelUIPanel/goEnd", 3)
+    game.look("challenge_result", "ChallengeLevelUIPanel", 0)
     game.tap("getDounleButton")
     game.look("challenge_grand_prize", "ChallengeLevelUIPanel/goGet")
 
@@ -266,9 +274,9 @@ def challenge(game):
 @tour({"BuildingGuide_": 4, "BuildStarNumber_": 12, "BuildingFloor_1_": 1, "BuildingFloor_2_": 1})
 def house(game):
     game.open("BuildLoading")
-    game.look("house", "CatHouseBuildingUIPanel", 2)
+    game.look("house", "CatHouseBuildingUIPanel/header", 2)
     game.tap("floor1/sofa")
-    game.look("house_furniture", "option1")
+    game.look("house_furniture", "goDown")
     game.tap("option1/freeButton")
     game.do("wait 2")
     game.tap("floor1/seat1")

@@ -6,7 +6,7 @@
 #include "templates/ads/FrameRateOverlay.h"
 #include "templates/cats/Avatar.h"
 #include "templates/cats/Boards.h"
-#include "templates/features/daily/DailyScreens.h"
+#include "templates/features/prizes/PrizeScreens.h"
 #include "templates/launch/LaunchScene.h"
 #include "templates/scenes/LevelScene.h"
 #include "templates/screens/Calibration.h"

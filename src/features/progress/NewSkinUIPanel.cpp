@@ -75,7 +75,7 @@ void NewSkinUIPanel::ShowBonus() {
     const AttributeType bonus = roleAssets->RoleAttributeType;
     goSkill->SetActive(bonus != AttributeType::None);
     cotentText->text = bonus == AttributeType::Hp
-                           ? Utilitys::Format("HP : {0}", roleAssets->HP)
+                           ? Utilitys::GetInfoById(Text::HeartBonusFormat, roleAssets->HP)
                            : Utilitys::GetInfoById(Text::GoldBonusFormat, BonusPercent(roleAssets->CoinPercent));
 }
 

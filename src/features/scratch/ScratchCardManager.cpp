@@ -7,6 +7,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/scratching/EraseProgress.h"
+#include "shell/language/Utilitys.h"
+#include "texts/house.h"
 #include "ui/currency/TokensUIPanel.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/root/InternalUIRootUIPanel.h"
@@ -51,9 +53,9 @@ void ScratchCardManager::InitData(GuagualeReward& guagualeReward) {
 
     std::string& description = guagualeReward.cotent;
     switch (type) {
-        case LandRweardType::None: cotentText->text = description = "Keep up the good work"; break;
-        case LandRweardType::Role: cotentText->text = description = "Limited Role"; break;
-        case LandRweardType::Free: cotentText->text = description = "Free once"; break;
+        case LandRweardType::None: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchNothing); break;
+        case LandRweardType::Role: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchCat); break;
+        case LandRweardType::Free: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchFreeGo); break;
         case LandRweardType::Diamond:
             cotentText->text = fmt::format("+{}", guagualeReward.diamondNumber);
             description = cotentText->text + "COINS";

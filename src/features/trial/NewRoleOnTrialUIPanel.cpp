@@ -12,6 +12,7 @@
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/ScreenHelpers.h"
+#include "texts/shop.h"
 
 namespace qv {
 
@@ -39,7 +40,9 @@ void NewRoleOnTrialUIPanel::Init() {
     GameCacheData& cache = *GameCacheData::Instance;
     if (const RoleAssets* featured = cache.GetRoleInfoData(cache.onTrialName)) roleAssets = featured;
     if (roleAssets) {
-        rolePercentText->text = bd_const::TokenName + " Bonus";
+        // A currency that the tuning has renamed has no translation.
+        const std::string& currency = bd_const::TokenName;
+        rolePercentText->text = currency == "Gold" ? Utilitys::GetInfoById(Text::TrialBonus) : currency + " Bonus";
         rolePercentTextTwo->text = Utilitys::Format("+{0}%", BonusPercent(roleAssets->CoinPercent));
     }
     node().SetActive(true);

@@ -9,6 +9,7 @@
 #include "shell/state/GameCacheData.h"
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/root/ScreenHelpers.h"
+#include "shell/language/Utilitys.h"
 
 namespace qv {
 
@@ -70,8 +71,8 @@ void GoLuckyDraw::ShowDrawsLeft() {
     button_Bg->node().SetActive(left <= 0);
 }
 
-void GoLuckyDraw::ShowTip(const std::string& text) {
-    goTipText->text = text;
+void GoLuckyDraw::ShowTip(int textId) {
+    goTipText->text = Utilitys::GetInfoById(textId);
     RestartNotice(goTip);
 }
 

@@ -66,7 +66,7 @@ private:
     void ShowDrawsLeft();
     void ReportEntry(bool isClick);
     int DrawsUsed() const;
-    void ShowTip(const std::string& text);
+    void ShowTip(int textId);
     void CloseButtonClick();
     void Hide();
 

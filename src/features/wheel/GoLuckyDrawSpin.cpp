@@ -6,6 +6,7 @@
 #include "services/ads/AdvertisingVideoController.h"
 #include "shell/state/DayStamp.h"
 #include "shell/state/GameCacheData.h"
+#include "texts/prizes.h"
 
 namespace qv {
 
@@ -18,14 +19,14 @@ void GoLuckyDraw::FreeButtonClick() {
 void GoLuckyDraw::PlayVideoAdvertisementClick() {
     if (isRotate) return;
     if (GameCacheData::Instance->GetGoLuckyDrawNumber() <= 0) {
-        return ShowTip("No chance left today,Tomorrow will refresh");
+        return ShowTip(Text::WheelNoChance);
     }
     ++drawsEver_;
     ++videoDrawsEver_;
     AdvertisingVideoController::Play({.adsType = kAdsType,
                                       .scene = RewardADScene::Lucky_Turntable,
                                       .rewarded = {this, [this] { PlayVideoRewards(); }},
-                                      .notReady = {this, [this] { ShowTip("No Advertising"); }}});
+                                      .notReady = {this, [this] { ShowTip(Text::WheelNoVideo); }}});
 }
 
 void GoLuckyDraw::PlayVideoRewards() {

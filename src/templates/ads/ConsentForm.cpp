@@ -18,7 +18,7 @@ void BuildConsentForm(Node& root, const Callback<bool>& answered) {
     kit::Glow(card, kit::kCyan.WithAlpha(0.5f), {0, 280}, 420);
     kit::Bob(kit::Icon(card, "mascot", "cat", {0, 280}, 230).node(), 8);
     kit::Icon(card, "lock", "lock", {110, 200}, 110);
-    kit::Label(card, "question", Text::ConsentQuestion, kit::Body.Sized(46).Plain().Wrapped(), {0, 20}, {800, 200});
+    kit::Label(card, "question", Text::ConsentQuestion, kit::Body.Sized(46).Plain().Wrapped(), {0, 20}, {720, 200});
     kit::Label(card, "detail", Text::ConsentDetail, kit::Hint.Sized(34).Wrapped(), {0, -170}, {780, 140});
 
     // Refusing is as easy as agreeing.

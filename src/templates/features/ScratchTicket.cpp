@@ -29,12 +29,11 @@ void AddFoil(ScratchCardManager& view, Node& ticket) {
 
 // Takes the place of the prize that lay under the foil.
 Node& AddCelebration(ScratchCardManager& view, Node& ticket) {
-    Node& cheer = kit::SoundOnShow(kit::Group(ticket, "celebration"), "prize");
+    Node& cheer = kit::Fanfare(ticket, "celebration", {});
     view.headJ = kit::Picture(cheer, "headJ", "", kPrizeAt, kPrizeSize);
     view.headMusicJ = kit::Picture(cheer, "headMusicJ", "", kPrizeAt, kPrizeSize);
     for (Image* prize : {view.headJ, view.headMusicJ}) kit::Pulse(prize->node(), 1.12f);
     kit::Sparkles(cheer, kPrizeAt, {560, 360});
-    kit::Confetti(cheer, "confetti", {});
     cheer.SetActive(false);
     return cheer;
 }

@@ -61,7 +61,11 @@ Image& Rays(Node& parent, Color color, Vec2 at, float diameter);
 
 // Buttons
 
-qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle style, Vec2 at, Vec2 size = {560, 150});
+// The size of what a screen asks the player to press, and of the lesser choice beside it.
+inline constexpr Vec2 kMainButton{620, 150};
+inline constexpr Vec2 kLesserButton{480, 112};
+
+qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle style, Vec2 at, Vec2 size = kMainButton);
 // The caption of any button of the kit, for a price or a count that the game writes.
 qv::Label& LabelOf(qv::Button& button);
 // A glossy square with an icon alone.
@@ -82,8 +86,8 @@ qv::Button& Hotspot(Node& parent, std::string name, Vec2 at, Vec2 size);
 // Names the root after its screen and stretches it over its parent.
 void Screen(Node& root, std::string className);
 // Dims what is behind and keeps presses from it.
-Image& Backdrop(Node& root, float opacity = 0.78f);
-// A backdrop and a card that springs in, with the title on a ribbon across its top edge. Returns the card; keep its top
+Image& Backdrop(Node& root, float opacity = 0.88f);
+// A backdrop and a card that springs in with a pop, with the title on a ribbon across its top edge. Returns the card; keep its top
 // 110 units clear.
 Node& Popup(Node& root, Caption title, Vec2 size = {880, 900}, Vec2 at = {0, 40});
 // The card alone, where several share a backdrop.
@@ -108,12 +112,19 @@ ScrollView& Scroll(Node& parent, std::string name, float top, float bottom);
 
 // Signs
 
-// A message that pops up and fades each time its node is activated. It starts inactive.
+// Says why a press came to nothing: it pops up and fades each time its node is activated. It starts inactive.
 Node& Notice(Node& parent, std::string name, Vec2 at = {}, Caption caption = Text::NoVideo);
 // A small tilted pill: "New", "Best".
 Node& Badge(Node& parent, std::string name, Caption caption, Color color, Vec2 at, Vec2 size = {130, 54});
 // The dot on a button that has news; on the parent's top right corner.
 Node& RedDot(Node& parent, std::string name);
+// A red bubble for the number of tries left, on the corner of a main button that is `buttonAt`. Returns the number's
+// label; its parent is the bubble.
+qv::Label& CountBubble(Node& parent, std::string name, std::string labelName, Vec2 buttonAt, float width = 80);
+// A green seal on what has been taken.
+Node& CheckMark(Node& parent, std::string name, Vec2 at, float size);
+// On the top right corner of a card whose content is not yet the player's.
+Node& LockMark(Node& card, std::string name);
 // Returns the bar's fill, whose `fillAmount` is the progress; its parent is the track.
 Image& ProgressBar(Node& parent, std::string name, Color color, Vec2 at, Vec2 size);
 // Three empty stars (or crowns, or trophies) in a row. Returns the lit ones that cover them.
@@ -130,6 +141,17 @@ Node& Wiggle(Node& node, float degrees = 9);
 Node& Spin(Node& node, float secondsPerTurn);
 CanvasParticles& Confetti(Node& parent, std::string name, Vec2 at);
 CanvasParticles& Sparkles(Node& parent, Vec2 at, Vec2 area);
+
+// Prizes
+
+// Turning rays, a glow and glints, to stand behind a prize of this size.
+Node& Halo(Node& parent, Vec2 at, float size);
+// How anything won is greeted: a flash, confetti and a jingle, each time the node is activated.
+Node& Fanfare(Node& parent, std::string name, Vec2 at, const std::string& sound = "prize");
+// Words on a pink streamer, which come and go each time the parent is activated.
+Node& Streamer(Node& parent, Caption caption, Vec2 at);
+
+// Sounds
 
 // A source with a clip of content/sounds, on a child of that name.
 AudioSource& Sound(Node& parent, std::string name, const std::string& sound);

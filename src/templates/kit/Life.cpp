@@ -10,21 +10,28 @@ AnimatorState& Effect(Node& node, std::string name, float seconds) {
     return node.Add<Animator>().AddState(std::move(name), seconds);
 }
 
+// An entrance plays out even while the game's clock stands still, as it does under an advertisement.
+AnimatorState& Entrance(Node& node, std::string name, float seconds) {
+    auto& animator = node.Add<Animator>();
+    animator.unscaled = true;
+    return animator.AddState(std::move(name), seconds);
+}
+
 }  // namespace
 
 // What comes in is never wholly invisible unless it is delayed, so that it can be pressed from its first frame.
 Node& SpringIn(Node& node, float delay) {
-    Effect(node, "SpringIn", delay + 0.34f).Scale(node, {{delay, 0.7f}, {delay + 0.34f, 1, Ease::OutBack}});
+    Entrance(node, "SpringIn", delay + 0.34f).Scale(node, {{delay, 0.7f}, {delay + 0.34f, 1, Ease::OutBack}});
     return FadeIn(node, delay);
 }
 
 Node& FadeIn(Node& node, float delay) {
-    Effect(node, "FadeIn", delay + 0.16f).Opacity(node, {{delay, delay > 0 ? 0 : 0.2f}, {delay + 0.16f, 1}});
+    Entrance(node, "FadeIn", delay + 0.16f).Opacity(node, {{delay, delay > 0 ? 0 : 0.2f}, {delay + 0.16f, 1}});
     return node;
 }
 
 Node& SlideIn(Node& node, Vec2 from, float delay) {
-    Effect(node, "SlideIn", delay + 0.36f).Offset(node, {{delay, {from, 0}}, {delay + 0.36f, {}, Ease::OutCubic}});
+    Entrance(node, "SlideIn", delay + 0.36f).Offset(node, {{delay, {from, 0}}, {delay + 0.36f, {}, Ease::OutCubic}});
     return FadeIn(node, delay);
 }
 

@@ -13,7 +13,7 @@ Image& Backdrop(Node& root, float opacity) {
 
 Node& Popup(Node& root, Caption title, Vec2 size, Vec2 at) {
     Backdrop(root);
-    return Window(root, "card", std::move(title), size, at);
+    return SoundOnShow(Window(root, "card", std::move(title), size, at), "pop");
 }
 
 Node& Window(Node& parent, std::string name, Caption title, Vec2 size, Vec2 at) {

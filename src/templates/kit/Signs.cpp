@@ -4,14 +4,18 @@ namespace qv::kit {
 
 Node& Notice(Node& parent, std::string name, Vec2 at, Caption caption) {
     constexpr float kSeconds = 2.4f;
-    Node& notice = Group(parent, std::move(name), at, {900, 130});
-    Node& pill = Panel(notice, "pill", kInk.WithAlpha(0.96f), {}, {900, 130}, 48).node();
+    constexpr Vec2 kSize{780, 140};
+    Node& notice = SoundOnShow(Group(parent, std::move(name), at, kSize), "deny");
+    Node& pill = Group(notice, "pill", {}, kSize);
+    Panel(pill, "shadow", Color::Hex(0x140830, 0.45f), {0, -10}, kSize + 20.f, 58);
+    Panel(pill, "ground", kInk, {}, kSize, 48);
     Rim(pill, "rim", kGold, 48);
-    Label(pill, "label", std::move(caption), Body.Sized(38).Plain().Wrapped(), {}, {830, 112});
+    Picture(pill, "cat", "Art/screens/cat_sad.png", {-306, 0}, {100, 112});
+    Label(pill, "label", std::move(caption), Body.Sized(38).Plain().Wrapped(), {54, 0}, {610, 116});
     notice.Add<Animator>()
         .AddState("Show", kSeconds)
         .Scale(pill, {{0, 0.7f}, {0.22f, 1, Ease::OutBack}})
-        .Opacity(pill, {{kSeconds - 0.35f, 1}, {kSeconds, 0}})
+        .Opacity(notice, {{kSeconds - 0.35f, 1}, {kSeconds, 0}})
         .At(kSeconds, [&notice] { notice.SetActive(false); });
     notice.SetActive(false);
     return notice;
@@ -25,9 +29,29 @@ Node& Badge(Node& parent, std::string name, Caption caption, Color color, Vec2 a
 }
 
 Node& RedDot(Node& parent, std::string name) {
-    Node& dot = Disc(parent, std::move(name), Color::White(), {-8, -8}, 50).node().SetAnchor({1, 1});
-    Disc(dot, "dot", kRed, {}, 38);
+    Node& dot = Disc(parent, std::move(name), Color::White(), {-10, -10}, 44).node().SetAnchor({1, 1});
+    Disc(dot, "dot", kRed, {}, 34);
     return Pulse(dot, 1.18f, 0.9f);
+}
+
+qv::Label& CountBubble(Node& parent, std::string name, std::string labelName, Vec2 buttonAt, float width) {
+    const Vec2 size{width, 80};
+    Node& bubble = Panel(parent, std::move(name), Color::White(), buttonAt + kMainButton / 2.f - 12.f, size).node();
+    Panel(bubble, "face", kRed, {}, size - 12.f);
+    return Label(bubble, std::move(labelName), "", Body.Plain(), {}, {width - 24, 0});
+}
+
+Node& CheckMark(Node& parent, std::string name, Vec2 at, float size) {
+    Node& mark = Disc(parent, std::move(name), Color::White(), at, size).node();
+    Disc(mark, "face", kGreen, {}, size * 0.86f);
+    Icon(mark, "icon", "check", {}, size * 0.56f);
+    return mark;
+}
+
+Node& LockMark(Node& card, std::string name) {
+    Node& lock = Disc(card, std::move(name), kViolet, {-44, -44}, 60).node().SetAnchor({1, 1});
+    Icon(lock, "icon", "lock", {0, 1}, 38);
+    return lock;
 }
 
 Image& ProgressBar(Node& parent, std::string name, Color color, Vec2 at, Vec2 size) {

@@ -96,7 +96,7 @@ void AddRetryView(Node& root, LoadingUIPanel& panel) {
     Node& card = kit::Popup(view, Text::LoadFailedTitle, {880, 860});
     kit::Wiggle(kit::Icon(card, "icon", "globe", {0, 190}, 220).node());
     kit::Label(card, "message", Text::LoadFailed, kit::Body.Wrapped(), {0, -50}, {740, 200});
-    Button& retry = kit::Button(card, "retryButton", Text::LoadRetry, kit::Go.With("restart"), {0, -280}, {620, 150});
+    Button& retry = kit::Button(card, "retryButton", Text::LoadRetry, kit::Go.With("restart"), {0, -280});
     retry.onClick.Add(panel, [&panel] { panel.FailClick(); });
     view.SetActive(false);
 }

@@ -25,7 +25,7 @@ void AddGoldCounter(TokensUIPanel& bar, Node& top) {
     bar.coinsText = kit::Label(counter, "coinsText", "0", kit::Body.Plain(), {4, 0}, {132, 0});
     Node& plus = kit::Disc(counter, "plus", kit::kGreen, {104, 0}, 58).node();
     kit::Icon(plus, "icon", "plus", {}, 32);
-    bar.goRad = kit::RedDot(kit::Group(plus, "corner", {28, 32}).SetLocalScale(0.6f), "goRad");
+    bar.goRad = kit::RedDot(kit::Group(plus, "corner", {28, 32}).SetLocalScale(0.7f), "goRad");
 
     Animator& bump = bar.goldIcon->Add<Animator>();
     bump.AddState("Rest");
@@ -60,23 +60,20 @@ void BuildGoldUIPanel(Node& root) {
     kit::Screen(root, "GoldUIPanel");
     auto& panel = root.Add<GoldUIPanel>();
     kit::Backdrop(root);
-    Node& card = kit::Window(root, "goBG", Text::FreeGoldTitle, {820, 840});
+    Node& card = kit::SoundOnShow(kit::Window(root, "goBG", Text::FreeGoldTitle, {880, 840}), "pop");
     panel.goBG = card;
     panel.closeButton = kit::CloseButton(card);
 
-    kit::Rays(card, kit::kGold.WithAlpha(0.7f), kPileAt, 540);
-    kit::Glow(card, kit::kGold.WithAlpha(0.6f), kPileAt, 460);
+    kit::Halo(card, kPileAt, 250);
     panel.startVec = kit::Bob(kit::Icon(card, "startVec", "coins", kPileAt, 300).node());
-    kit::Sparkles(card, kPileAt, {420, 300});
     panel.goldText = kit::Label(card, "goldText", "", kit::Amount.Sized(100), {0, -90}, {600, 0});
 
     panel.getButton = kit::Button(card, "getButton", Text::Claim, kit::Video, kButtonAt);
-    panel.goRed = kit::Disc(card, "goRed", Color::White(), kButtonAt + Vec2(266, 62), 76).node();
-    kit::Disc(*panel.goRed, "face", kit::kRed, {}, 64);
-    panel.redText = kit::Label(*panel.goRed, "redText", "", kit::Body.Plain(), {}, {56, 0});
+    panel.redText = kit::CountBubble(card, "goRed", "redText", kButtonAt);
+    panel.goRed = panel.redText->node().Parent();
     panel.goSpent =
         kit::Label(card, "goSpent", Text::FreeGoldTomorrow, kit::Body.Plain().Wrapped(), kButtonAt, {700, 130}).node();
-    panel.goTips = kit::Notice(root, "goTips");
+    panel.goTips = kit::Notice(root, "goTips", {0, -50});
 }
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 namespace qv {
 namespace {
 
-constexpr Vec2 kWindowSize{840, 900};
+constexpr Vec2 kWindowSize{880, 900};
 
 void AddPauseWindow(StopUIPanel& panel, Node& root) {
     Node& card = kit::Window(root, "goStopWindow", Text::Paused, kWindowSize);
@@ -15,8 +15,8 @@ void AddPauseWindow(StopUIPanel& panel, Node& root) {
     kit::Pulse(kit::Picture(card, "cat", "Art/screens/cat_napping.png", {0, 170}, {480, 305}).node(), 1.03f, 2.6f);
     kit::Bob(kit::Icon(card, "note", "note", {220, 290}, 64).node());
     Node& buttons = kit::Column(card, "buttons", {0, -210}, 30);
-    panel.resumrButton = kit::Button(buttons, "resumrButton", Text::Resume, kit::Go.With("play"), {}, {620, 160});
-    panel.quitButton = kit::Button(buttons, "quitButton", Text::Quit, kit::Pink.With("home"), {}, {620, 130});
+    panel.resumrButton = kit::Button(buttons, "resumrButton", Text::Resume, kit::Go.With("play"), {});
+    panel.quitButton = kit::Button(buttons, "quitButton", Text::Quit, kit::Pink.With("home"), {}, kit::kLesserButton);
 }
 
 // "Leave" does not lie where "Quit" did, so that a double tap cannot end the run.
@@ -25,8 +25,8 @@ void AddConfirmation(StopUIPanel& panel, Node& root) {
     panel.goPromptWindow = card;
     kit::Picture(card, "cat", "Art/screens/cat_sad.png", {0, 200}, {260, 292});
     kit::Label(card, "warning", Text::QuitWarning, kit::Body.Plain(), {0, 0}, {740, 0});
-    panel.yesButton = kit::Button(card, "yesButton", Text::QuitLeave, kit::Pink, {0, -130}, {620, 130});
-    panel.noButton = kit::Button(card, "noButton", Text::QuitStay, kit::Go, {0, -305}, {620, 160});
+    panel.yesButton = kit::Button(card, "yesButton", Text::QuitLeave, kit::Pink, {0, -130}, kit::kLesserButton);
+    panel.noButton = kit::Button(card, "noButton", Text::QuitStay, kit::Go, {0, -300});
 }
 
 }  // namespace

@@ -33,12 +33,11 @@ void AddQuestion(RateUsUIPanel& panel, Node& card) {
 
 void AddReward(RateUsUIPanel& panel, Node& card) {
     constexpr Vec2 kPileAt{0, 180};
-    Node& reward = kit::SoundOnShow(kit::SpringIn(kit::Fill(card, "goGet")), "prize");
+    Node& reward = kit::SpringIn(kit::Fill(card, "goGet"));
     panel.goGet = reward;
-    kit::Rays(reward, kit::kGold.WithAlpha(0.7f), kPileAt, 600);
-    kit::Glow(reward, kit::kGold.WithAlpha(0.6f), kPileAt, 500);
+    kit::Halo(reward, kPileAt, 280);
+    kit::Fanfare(reward, "fanfare", kPileAt);
     panel.diamondRectTransform = kit::Bob(kit::Icon(reward, "diamondRectTransform", "coins", kPileAt, 320).node());
-    kit::Sparkles(reward, kPileAt, {440, 320});
     panel.rewardsText = kit::Label(reward, "rewardsText", "", kit::Amount.Sized(100), {0, -70}, {600, 0});
     kit::Label(reward, "thanks", Text::RateThanks, kit::Body.Sized(46).Plain(), {0, -200}, {780, 0});
     panel.getButton = kit::Button(reward, "getButton", Text::Claim, kit::Go, {0, -370});

@@ -58,7 +58,7 @@ void AddScore(SettlementUIPanel& result, Node& root) {
     Node& row = kit::Row(root, "score", {0, -10}, 0);
     result.scoreText = kit::Label(row, "scoreText", "0", kit::Title.Sized(140));
     result.scoreText->fitWidth = 620;
-    result.goBest = kit::SpringIn(kit::Badge(root, "goBest", Text::NewBest, kit::kRed, {340, 110}, {290, 76}));
+    result.goBest = kit::SpringIn(kit::Badge(root, "goBest", Text::NewBest, kit::kRed, {350, 120}, {290, 76}));
     kit::SoundOnShow(*result.goBest, "pop");
 }
 
@@ -123,9 +123,10 @@ void BuildSettlementUIPanel(Node& root) {
     kit::FadeIn(kit::Page(root).node());
     kit::Rays(root, Color::White(0.2f), kCatAt, 1500);
     kit::Glow(root, Color::Hex(0xff9ad5, 0.55f), kCatAt, 760);
+    result.goVictoryParticle = kit::Confetti(root, "goVictoryParticle", {0, 420}).node();
 
     result.musicNameText = kit::Label(root, "musicNameText", "", kit::Title.Sized(68), {0, 765}, {960, 0});
-    kit::SpringIn(AddCheeringCat(root, "cat", kCatAt, 460));
+    kit::SpringIn(AddCheeringCat(root, "cat", kCatAt + Vec2(0, 70), 600));
     AddAwards(result, root);
     AddScore(result, root);
     Node& gold = kit::SlideIn(root.AddChild("gold"), {0, -80});
@@ -133,7 +134,6 @@ void BuildSettlementUIPanel(Node& root) {
     AddButtons(result, gold);
     result.dotEase = Ease::InOutSine;
 
-    result.goVictoryParticle = kit::Confetti(root, "goVictoryParticle", {0, 420}).node();
     BuildAdmobNative(root.AddChild("AdmobNative"));
     result.goNewTips = kit::Notice(root, "goNewTips", {0, -10});
     result.mainAudioSource = kit::Sound(root, "mainAudioSource", "victory");

@@ -9,7 +9,6 @@ namespace {
 constexpr Vec2 kPictureAt{0, 140};
 constexpr Vec2 kHintAt{0, -150};
 constexpr Vec2 kReviveAt{0, -320};
-constexpr Vec2 kReviveSize{620, 160};
 
 void AddVideoOffer(DeathUIPanel& panel, Node& card) {
     Node& offer = *(panel.goContinue = card.AddChild("goContinue"));
@@ -21,7 +20,7 @@ void AddVideoOffer(DeathUIPanel& panel, Node& card) {
     panel.countdownText =
         kit::Label(heart, "countdownText", "", kit::Title.Sized(120).OutlinedIn(kit::Pink.outline), {0, 10}, {200, 0});
     kit::Label(offer, "hint", Text::ReviveHint, kit::Body.Plain(), kHintAt, {780, 0});
-    panel.continueButton = kit::Button(offer, "continueButton", Text::Revive, kit::Video, kReviveAt, kReviveSize);
+    panel.continueButton = kit::Button(offer, "continueButton", Text::Revive, kit::Video, kReviveAt);
     kit::Pulse(panel.continueButton->node(), 1.04f);
 }
 
@@ -39,7 +38,7 @@ void AddFreeOffer(DeathUIPanel& panel, Node& card) {
         .Offset(steered, {{0, {-150, 0, 0}}, {1.2f, {150, 0, 0}}, {2.4f, {-150, 0, 0}}})
         .Looping();
     kit::Label(offer, "hint", Text::GuideTitle, kit::Body.Plain(), kHintAt, {780, 0});
-    panel.goGuideButton = kit::Button(offer, "goGuideButton", Text::ReviveFree, kit::Go, kReviveAt, kReviveSize);
+    panel.goGuideButton = kit::Button(offer, "goGuideButton", Text::ReviveFree, kit::Go, kReviveAt);
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void BuildDeathUIPanel(Node& root) {
     AddFreeOffer(panel, card);
     panel.goNoThanks = kit::TextButton(root, "goNoThanks", Text::NoThanks, {0, -490});
     kit::FadeIn(panel.goNoThanks->node());
-    panel.goContinueTips = kit::Notice(root, "goContinueTips", {0, -40});
+    panel.goContinueTips = kit::Notice(root, "goContinueTips", {0, -50});
     panel.audioSourceDeath = kit::Sound(root, "audioSourceDeath", "tick");
 }
 

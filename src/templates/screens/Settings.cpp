@@ -50,9 +50,9 @@ void BuildSetUIPanel(Node& root) {
     panel.languageDropdown = kit::Dropdown(languageRow, "languageDropdown", {190, -2}, {380, 100});
     panel.languageDropdown->options = {"English", "Русский", "Tiếng Việt", "Indonesia", "Português"};
 
-    kit::Label(card, "timingHint", Text::SettingTimingHint, kit::Hint.Sized(34), {0, -262}, {780, 0});
+    kit::Label(card, "timingHint", Text::SettingTimingHint, kit::Hint.Sized(34), {0, -256}, {780, 0});
     panel.musicButton =
-        kit::Button(card, "musicButton", Text::SettingTiming, kit::Cyan.With("metronome"), {0, -380}, {620, 136});
+        kit::Button(card, "musicButton", Text::SettingTiming, kit::Cyan.With("metronome"), {0, -380});
 
     panel.aaDebugButton = AddUnseenButton(card, "aaDebugButton", {-386, -446});
     panel.debugbutton = AddUnseenButton(card, "debugbutton", {386, -446});

@@ -103,6 +103,13 @@ void AddBadges(CellViewRow& card, Node& root) {
                              difficulty("expert", Text::SongExpert, Color::Hex(0xc2189b))};
 }
 
+// It dims the whole card, so that no half-covered word shows beside it.
+Node& AddCardNotice(Node& root, std::string name, int caption) {
+    Node& notice = kit::Notice(root, std::move(name), {}, caption);
+    kit::Panel(notice, "shade", Color::Hex(0x5a30b8, 0.94f), {}, kCardSize).node().SetSiblingIndex(0);
+    return notice;
+}
+
 void BuildCellViewRow(Node& root) {
     root.tag = CellViewRow::kTag;
     root.SetSize(kCardSize);
@@ -114,8 +121,8 @@ void BuildCellViewRow(Node& root) {
     AddRecords(card, root);
     AddButtons(card, root);
     AddBadges(card, root);
-    card.goTips = kit::Notice(root, "goTips");
-    card.goGoldTips = kit::Notice(root, "goGoldTips", {}, Text::SongCostsMore);
+    card.goTips = AddCardNotice(root, "goTips", Text::NoVideo);
+    card.goGoldTips = AddCardNotice(root, "goGoldTips", Text::SongCostsMore);
 }
 
 // A cat keeps the last song company.
@@ -141,7 +148,6 @@ void BuildNewMusicListUIPanel(Node& root) {
     panel.uIToggleRootMusicList = kit::Tabs(kit::Top(root), "uIToggleRootMusicList",
                                             {Text::SongsForYou, Text::SongsEvents, Text::Hot, Text::New}, {0, -232});
     panel.goRedPoint = kit::RedDot(*panel.uIToggleRootMusicList->node().Find("tab1"), "goRedPoint");
-    panel.goRedPoint->SetAnchoredPosition({-20, -14});
 
     Node& list = kit::FadeIn(kit::Fill(root, "scroller").Stretch(0, 0, 0, 300));
     auto& scroller = list.Add<RecyclingScroller>();

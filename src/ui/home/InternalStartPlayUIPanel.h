@@ -111,6 +111,7 @@ public:
     void SetImageBgColor(Color color);
     // The language has changed.
     void UpdatePlayDiceTime();
+    void ShowDifficultyUI();
 
     // Loads a song's cover into the image, and holds it until it is released by the same name.
     void IconImage(const std::string& name, Ref<Image> image);
@@ -147,7 +148,6 @@ private:
     void GoLuckyDrawClick();
 
     void ShowText();
-    void ShowDifficultyUI();
     void NormalStarShow(int value);
     void EndlessStarShow(int value);
     void EndlessScoreShow(int value);

@@ -4,7 +4,9 @@
 #include "platform/widgets/Label.h"
 #include "run/view/New3DUi.h"
 #include "run/view/ThemeController.h"
+#include "shell/language/Utilitys.h"
 #include "shell/state/GameCacheData.h"
+#include "texts/songs.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/root/StarTiers.h"
 
@@ -24,11 +26,12 @@ void Home::ShowText() {
 }
 
 void Home::ShowDifficultyUI() {
-    static constexpr std::array kNames{"Normal", "Hard", "Expert"};
+    static constexpr std::array kNames{Text::SongNormal, Text::SongHard, Text::SongExpert};
     const auto level = static_cast<std::size_t>(musicInfoItem->difficultyType);
     New3DUi& texts = *themeController->new3DUi;
     texts.Init();
-    if (level < kNames.size()) texts.ShowMusicData(musicName, kNames[level], difficulty[level]);
+    if (level >= kNames.size()) return;
+    texts.ShowMusicData(musicName, Utilitys::GetInfoById(kNames[level]), difficulty[level]);
 }
 
 void Home::NormalStarShow(int value) {

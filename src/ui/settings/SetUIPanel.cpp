@@ -97,6 +97,7 @@ void SetUIPanel::LanguageTypeDataUpdate(int value) {
     AnalyticsUtility::UserSet_Language(name);
     for (LanguageController* text : Scenes::World().GetAllInTree<LanguageController>()) text->UpdateContent();
     UIRoot().GetInternalStartUIPanel()->UpdatePlayDiceTime();
+    UIRoot().GetInternalStartUIPanel()->ShowDifficultyUI();
 }
 
 void SetUIPanel::MusicSettingClick() {

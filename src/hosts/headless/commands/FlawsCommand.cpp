@@ -7,8 +7,8 @@
 #include "platform/text/Font.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/Clip.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/scrolling/ScrollView.h"
 
 namespace qv {
 namespace {
@@ -48,6 +48,11 @@ Rect InkOf(const Label& label) {
     return {centre - half, centre + half};
 }
 
+bool AreTwins(const Piece& a, const Piece& b) { return Encloses(a.rect, b.rect) && Encloses(b.rect, a.rect); }
+
+// What is in a list can be scrolled into the clear.
+const ScrollView* ListOf(const Piece& piece) { return piece.node->GetInParents<ScrollView>(); }
+
 class Inspection {
 public:
     explicit Inspection(const std::string& path) : root_(tree_.Find(path)) {
@@ -59,7 +64,9 @@ public:
         }
         for (const auto* pieces : {&texts_, &targets_}) {
             CheckApart(*pieces);
-            for (const Piece& piece : *pieces) CheckInView(piece);
+            for (const Piece& piece : *pieces) {
+                if (!ListOf(piece)) CheckInView(piece);
+            }
         }
     }
 
@@ -87,19 +94,18 @@ private:
         targets_.push_back({&node, node.WorldRect()});
     }
 
-    // A button may lie wholly on another, as on a card.
+    // One thing may lie wholly on another: a button on a card, or a caption on its twin in another colour.
     void CheckApart(const std::vector<Piece>& pieces) {
         for (auto under = pieces.begin(); under != pieces.end(); ++under) {
             for (auto over = under + 1; over != pieces.end(); ++over) {
-                if (&pieces == &targets_ && Encloses(under->rect, over->rect)) continue;
+                const bool isMeant = &pieces == &targets_ ? Encloses(under->rect, over->rect) : AreTwins(*under, *over);
+                if (isMeant || ListOf(*under) != ListOf(*over)) continue;
                 if (Overlap(under->rect, over->rect)) Report(*under->node, "lies under " + tree_.PathOf(*over->node));
             }
         }
     }
 
-    // What is in a list can be scrolled into view.
     void CheckInView(const Piece& piece) {
-        if (piece.node->GetInParents<Clip>()) return;
         const Vec2 half = Screen::CanvasSize() / 2.f;
         if (!Encloses({-half, half}, piece.rect)) Report(*piece.node, "leaves the window");
         for (const char* path : kOverlays) {

@@ -1,7 +1,6 @@
 #include "features/calendar/LoginRewardItem.h"
 #include "features/calendar/LoginRewardUIPanel.h"
 #include "templates/features/daily/DailyScreens.h"
-#include "templates/features/prizes/PrizePieces.h"
 #include "templates/kit/Kit.h"
 #include "templates/songs/SongPieces.h"
 #include "texts/daily.h"
@@ -102,7 +101,7 @@ LoginRewardItem& FinaleCard(Node& week, std::string name, kit::Caption promise) 
     LoginRewardItem& item = AddPrizes(card, kFinaleLayout, Color::Hex(0xe8820c));
     kit::Bob(item.roleHead->node(), 6);
     kit::Wiggle(item.headImage->node());
-    kit::Label(card, "promise", std::move(promise), kit::Heading.Sized(54).OutlinedIn(kit::Amber.outline), {150, 18},
+    kit::Label(card, "promise", std::move(promise), kit::CardTitle.Sized(54).Colored(kit::Pink.outline), {150, 18},
                {460, 0});
     AddClaimedMarks(item, kFinaleLayout.pictureAt + Vec2(-110, -50));
     return item;
@@ -114,7 +113,7 @@ void BuildLoginRewardUIPanel(Node& root) {
     kit::Screen(root, "LoginRewardUIPanel");
     auto& panel = root.Add<LoginRewardUIPanel>();
     panel.preview = kit::Preview(root);
-    Node& card = kit::SoundOnShow(kit::Popup(root, Text::CalendarTitle, {960, 1430}, {0, -25}), "pop");
+    Node& card = kit::Popup(root, Text::CalendarTitle, {960, 1430}, {0, -25});
     panel.closeButton = kit::CloseButton(card);
 
     Node& week = kit::Group(card, "week", {0, 20});
@@ -123,14 +122,14 @@ void BuildLoginRewardUIPanel(Node& root) {
     panel.loginBonusTwo = FinaleCard(week, "loginBonusTwo", Text::GrandPrize);
 
     panel.doubleRewardButton =
-        kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -468}, {620, 146});
+        kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -464});
     kit::Pulse(panel.doubleRewardButton->node(), 1.04f);
-    panel.rewardButton = kit::Button(card, "rewardButton", Text::Claim, kit::Go, {0, -618}, {400, 104});
+    panel.rewardButton = kit::Button(card, "rewardButton", Text::Claim, kit::Go, {0, -618}, kit::kLesserButton);
     panel.goTomorrow = kit::Group(card, "goTomorrow", {0, -530});
     kit::Icon(*panel.goTomorrow, "icon", "calendar", {-290, 0}, 140);
     kit::Label(*panel.goTomorrow, "label", Text::CalendarTomorrow, kit::Body.Sized(46).Plain().Left().Wrapped(),
                {100, 0}, {570, 150});
-    panel.goTips = kit::Notice(root, "goTips");
+    panel.goTips = kit::Notice(root, "goTips", {0, -256});
     root.SetActive(false);
 }
 

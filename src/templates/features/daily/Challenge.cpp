@@ -2,7 +2,7 @@
 #include "features/challenge/ChallengeTiers.h"
 #include "features/prizes/PrizeView.h"
 #include "templates/features/daily/DailyScreens.h"
-#include "templates/features/prizes/PrizePieces.h"
+#include "templates/features/prizes/PrizePage.h"
 #include "templates/kit/Kit.h"
 #include "templates/songs/SongPieces.h"
 #include "texts/daily.h"
@@ -31,7 +31,7 @@ Node& AddTier(ChallengeLevelUIPanel& panel, Node& tiers, int index, const std::s
     Node& tier = kit::Group(tiers, "tier" + std::to_string(index + 1), {(index - 1) * kTierPitch, kBarHeight});
     kit::Disc(tier, "rim", Color::Hex(0xb595ff), {}, 156);
     kit::Disc(tier, "well", Color::Hex(0x1e0d42), {}, 144);
-    kit::Icon(tier, "empty", icon + "_empty", {}, 104);
+    kit::Icon(tier, "empty", icon, {}, 96).color = Color::Hex(0xc9b4ff, 0.55f);
     Node& lit = kit::SoundOnShow(kit::SpringIn(kit::Group(tier, "lit")), "star");
     kit::Glow(lit, kit::kGold.WithAlpha(0.7f), {}, 280);
     kit::Disc(lit, "rim", kit::kGold, {}, 160);
@@ -82,9 +82,9 @@ void AddResultView(ChallengeLevelUIPanel& panel, Node& face) {
     Node& won = kit::Group(end, "goGoldShowText");
     panel.goGoldShowText = won;
     kit::Halo(won, kShowpieceAt, 230);
+    kit::Fanfare(won, "fanfare", kShowpieceAt);
     kit::Bob(kit::Icon(won, "coins", "coins", kShowpieceAt, 310).node());
     panel.goldShowText = kit::Label(won, "goldShowText", "", kit::Amount.Sized(110), {0, 140}, {700, 0});
-    kit::Fanfare(won, "fanfare", kShowpieceAt);
 
     Node& nothing = kit::Group(end, "goNoGold");
     panel.goNoGold = nothing;
@@ -93,9 +93,9 @@ void AddResultView(ChallengeLevelUIPanel& panel, Node& face) {
     kit::Label(nothing, "title", Text::ChallengeNoGold, kit::Heading, {0, 130}, {820, 0});
     kit::Label(nothing, "hint", Text::ChallengeRetry, kit::Hint.Sized(36).Wrapped(), {0, -355}, {820, 100});
 
-    panel.getDounleButton = kit::Button(end, "getDounleButton", Text::DoubleGold, kit::Video, {0, -405}, {620, 146});
+    panel.getDounleButton = kit::Button(end, "getDounleButton", Text::DoubleGold, kit::Video, {0, -400});
     kit::Pulse(panel.getDounleButton->node(), 1.04f);
-    panel.getNormalButton = kit::Button(end, "getNormalButton", Text::Claim, kit::Go, {0, -553}, {400, 104});
+    panel.getNormalButton = kit::Button(end, "getNormalButton", Text::Claim, kit::Go, {0, -550}, kit::kLesserButton);
     panel.overCloseButton = kit::Button(end, "overCloseButton", Text::Continue, kit::Go, {0, -510});
 }
 
@@ -116,7 +116,7 @@ void AddGrandPrize(ChallengeLevelUIPanel& panel, Node& root) {
 void BuildChallengeLevelUIPanel(Node& root) {
     kit::Screen(root, "ChallengeLevelUIPanel");
     auto& panel = root.Add<ChallengeLevelUIPanel>();
-    kit::Backdrop(root, 0.88f);
+    kit::Backdrop(root);
     panel.goBG = kit::SoundOnShow(kit::Window(root, "goBG", Text::ChallengeTitle, kCardSize, kCardAt), "pop");
     panel.goBGOver = kit::Window(root, "goBGOver", Text::ChallengeResult, kCardSize, kCardAt);
     // Springs in with whichever of the two cards is under it.
@@ -125,8 +125,8 @@ void BuildChallengeLevelUIPanel(Node& root) {
     AddStartView(panel, face);
     AddResultView(panel, face);
     AddGrandPrize(panel, root);
-    panel.goStartTips = kit::Notice(root, "goStartTips");
-    panel.goEndTips = kit::Notice(root, "goEndTips");
+    panel.goStartTips = kit::Notice(root, "goStartTips", {0, -330});
+    panel.goEndTips = kit::Notice(root, "goEndTips", {0, -220});
 }
 
 }  // namespace qv

@@ -8,7 +8,5 @@ class Node;
 void BuildLoginRewardUIPanel(Node& root);
 void BuildChallengeLevelUIPanel(Node& root);
 void BuildPushUIPanel(Node& root);
-// What they give bursts out in its halo, lingers and fades away.
-void BuildCelebration(Node& root);
 
 }  // namespace qv

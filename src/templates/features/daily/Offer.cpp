@@ -1,6 +1,5 @@
 #include "features/offers/PushUIPanel.h"
 #include "templates/features/daily/DailyScreens.h"
-#include "templates/features/prizes/PrizePieces.h"
 #include "templates/kit/Kit.h"
 #include "templates/songs/SongPieces.h"
 #include "texts/daily.h"
@@ -11,7 +10,7 @@ namespace qv {
 namespace {
 
 constexpr Vec2 kPrizeAt{0, 160};
-constexpr Vec2 kNameAt{0, -115};
+constexpr Vec2 kNameAt{0, -105};
 constexpr Vec2 kLineBox{760, 0};
 
 // One kind of offer, with the line that recommends it.
@@ -31,7 +30,7 @@ void BuildPushUIPanel(Node& root) {
     kit::Screen(root, "PushUIPanel");
     auto& panel = root.Add<PushUIPanel>();
     panel.preview = kit::Preview(root);
-    Node& card = kit::SoundOnShow(kit::Popup(root, Text::OfferTitle, {880, 1040}), "pop");
+    Node& card = kit::Popup(root, Text::OfferTitle, {880, 1040});
     panel.closeButton = kit::CloseButton(card);
     kit::Halo(card, kPrizeAt, 280);
 
@@ -51,7 +50,7 @@ void BuildPushUIPanel(Node& root) {
 
     panel.adButton = kit::Button(card, "adButton", Text::Claim, kit::Video, {0, -385});
     kit::Pulse(panel.adButton->node(), 1.04f);
-    panel.goTips = kit::Notice(root, "goTips");
+    panel.goTips = kit::Notice(root, "goTips", {0, -186});
 }
 
 }  // namespace qv

@@ -39,12 +39,6 @@ Sheet AddSheet(Node& screen, std::string name, std::string frameName, std::strin
     return {root, frame, closeButton};
 }
 
-Node& AddLockMark(Node& card, Vec2 at) {
-    Node& mark = kit::Disc(card, "goLock", kit::kViolet, at, 58).node();
-    kit::Icon(mark, "icon", "lock", {0, 1}, 38);
-    return mark;
-}
-
 BuildingDownItem& AddOption(Panel& house, Node& row, int number) {
     constexpr Vec2 kButtonAt{0, -152};
     constexpr Vec2 kButtonSize{284, 104};
@@ -59,7 +53,7 @@ BuildingDownItem& AddOption(Panel& house, Node& row, int number) {
     kit::Panel(well, "well", Color::White(), {}, {292, 296}, 30).gradient = {Color::Hex(0xe6dbff),
                                                                              Color::Hex(0xffe0ea)};
     option.head = kit::Picture(well, "head", "", {}, {268, 268});
-    option.goLock = AddLockMark(card, {-108, 170});
+    option.goLock = kit::LockMark(well, "goLock");
 
     option.freeButton = kit::Button(card, "freeButton", Text::HousePlace, kit::Go, kButtonAt, kButtonSize);
     option.goldButton = kit::Button(card, "goldButton", "", kit::Price, kButtonAt, kButtonSize);
@@ -88,7 +82,7 @@ void BuildRoleCard(Node& root, const Panel& house) {
 
     card.catButton = kit::Hotspot(root, "catButton", {0, 56}, {kRoleCardSize.x, 200});
     card.head = kit::Picture(card.catButton->node(), "head", "", {}, {184, 184});
-    card.goLock = AddLockMark(root, {-82, 120});
+    card.goLock = kit::LockMark(root, "goLock");
     card.goUse = kit::Panel(root, "goUse", kit::kPink, {-62, 126}, {108, 48}, 24).node();
     kit::Icon(*card.goUse, "icon", "home", {-28, 1}, 30);
     card.goUseText = kit::Label(*card.goUse, "goUseText", "", kit::Small.Sized(30).Plain(), {17, 0}, {56, 0});

@@ -1,6 +1,6 @@
 #include "features/cardflip/DailyRewardUIPanel.h"
 #include "features/cardflip/NewRewardItem.h"
-#include "templates/features/prizes/PrizePieces.h"
+#include "templates/kit/Kit.h"
 #include "templates/features/prizes/PrizeScreens.h"
 #include "templates/songs/SongPieces.h"
 #include "texts/prizes.h"
@@ -64,9 +64,7 @@ Sides AddSides(NewRewardItem& item) {
     Image& ground = kit::Panel(won, "ground", Color::White(), {}, kCardSize - Vec2(20, 28), 32);
     ground.gradient = {Color::Hex(0xffe9a0), kit::kGold};
     kit::Rays(won, Color::White(), kPictureAt, 250);
-    Node& tick = kit::Disc(won, "tick", Color::White(), {112, 138}, 72).node();
-    kit::Disc(tick, "face", kit::kGreen, {}, 60);
-    kit::Icon(tick, "icon", "check", {}, 36);
+    kit::CheckMark(won, "tick", {112, 138}, 72);
 
     item.headImage = kit::Picture(face, "headImage", "", kPictureAt, {170, 170});
     item.roleHead = kit::Picture(face, "roleHead", "", kPictureAt, {210, 210});
@@ -137,11 +135,9 @@ void AddPrompts(DailyRewardUIPanel& panel, Node& window) {
     panel.OverText = kit::Label(window, "OverText", Text::CardsAllTaken, kit::Amount.Sized(64), kAt, {880, 0});
     kit::SpringIn(panel.OverText->node());
 
-    panel.playVideoButton = kit::Button(window, "playVideoButton", Text::CardsOneMore, kit::Video, kAt, {640, 150});
+    panel.playVideoButton = kit::Button(window, "playVideoButton", Text::CardsOneMore, kit::Video, kAt);
     Node& button = kit::SpringIn(panel.playVideoButton->node());
-    Node& count = kit::Panel(button, "count", Color::White(), {312, 70}, {116, 76}, 38).node();
-    kit::Panel(count, "face", kit::kRed, {}, {104, 64}, 32);
-    panel.numberText = kit::Label(count, "numberText", "", kit::Body.Plain(), {}, {90, 0});
+    panel.numberText = kit::CountBubble(button, "count", "numberText", {}, 116);
 
     panel.goTimer = kit::SoundOnShow(kit::Fill(window, "goTimer"), "pop");
     panel.goTimer->Add<Image>(Color::Black(0));
@@ -160,7 +156,7 @@ void BuildDailyRewardUIPanel(Node& root) {
     kit::SpringIn(panel.closeButton->node());
     AddTable(panel, window);
     AddPrompts(panel, window);
-    panel.goTap = kit::Notice(root, "goTap", {0, -360});
+    panel.goTap = kit::Notice(root, "goTap", {0, -376});
     root.SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "features/wheel/GoLuckyDraw.h"
-#include "templates/features/prizes/PrizePieces.h"
+#include "templates/features/prizes/PrizePage.h"
 #include "templates/features/prizes/PrizeScreens.h"
 #include "texts/prizes.h"
 
@@ -88,18 +88,16 @@ void AddWheel(GoLuckyDraw& panel, Node& card) {
 }
 
 void AddButtons(GoLuckyDraw& panel, Node& card) {
-    constexpr Vec2 kAt{0, -560}, kSize{640, 160};
+    constexpr Vec2 kAt{0, -560};
     kit::Label(card, "rule", Text::WheelRule, kit::Hint, {0, -392});
-    panel.freeButton = kit::Button(card, "freeButton", Text::WheelFreeSpin, kit::Go, kAt, kSize);
+    panel.freeButton = kit::Button(card, "freeButton", Text::WheelFreeSpin, kit::Go, kAt);
     kit::Pulse(panel.freeButton->node(), 1.04f);
-    panel.PlayVideoButton = kit::Button(card, "PlayVideoButton", Text::WheelSpin, kit::Video, kAt, kSize);
-    panel.button_Bg = kit::Button(card, "button_Bg", Text::WheelTomorrow, kit::Spent.With("clock"), kAt, {800, 160});
+    panel.PlayVideoButton = kit::Button(card, "PlayVideoButton", Text::WheelSpin, kit::Video, kAt);
+    panel.button_Bg = kit::Button(card, "button_Bg", Text::WheelTomorrow, kit::Spent.With("clock"), kAt, {800, kit::kMainButton.y});
 
-    Node& counter = kit::Disc(card, "goNumberText", Color::White(), kAt + Vec2(306, 66), 80).node();
-    kit::Disc(counter, "face", kit::kRed, {}, 68);
-    panel.goNumberText = counter;
-    panel.numberText = kit::Label(counter, "numberText", "", kit::Body.Plain(), {}, {60, 0});
-    panel.numberTextFree = kit::Label(counter, "numberTextFree", "", kit::Body.Plain(), {}, {60, 0});
+    panel.numberText = kit::CountBubble(card, "goNumberText", "numberText", kAt);
+    panel.goNumberText = panel.numberText->node().Parent();
+    panel.numberTextFree = kit::Label(*panel.goNumberText, "numberTextFree", "", kit::Body.Plain(), {}, {56, 0});
 }
 
 }  // namespace
@@ -107,11 +105,11 @@ void AddButtons(GoLuckyDraw& panel, Node& card) {
 void BuildGoLuckyDraw(Node& root) {
     kit::Screen(root, "GoLuckyDraw");
     auto& panel = root.Add<GoLuckyDraw>();
-    Node& card = kit::SoundOnShow(kit::Popup(root, Text::WheelTitle, {980, 1420}, {0, 20}), "pop");
+    Node& card = kit::Popup(root, Text::WheelTitle, {980, 1420}, {0, 20});
     panel.closeButton = kit::CloseButton(card);
     AddButtons(panel, card);
     AddWheel(panel, card);
-    panel.goTip = kit::Notice(root, "goTip", {0, -360}, "");
+    panel.goTip = kit::Notice(root, "goTip", {0, -356}, "");
     panel.goTipText = panel.goTip->GetInTree<Label>(true);
 
     const kit::RevealParts reveal = kit::Reveal(root, "bg_2", "closeButton_2");

@@ -4,7 +4,6 @@
 #include "features/carousel/RoleCarouselCell.h"
 #include "features/carousel/RoleCarouselScrollView.h"
 #include "templates/features/shop/RoleScreens.h"
-#include "templates/features/shop/Showroom.h"
 #include "templates/kit/AdSpace.h"
 #include "templates/kit/Kit.h"
 #include "texts/shop.h"
@@ -54,9 +53,8 @@ void BuildCell(Node& root) {
 
     cell.goCheck = kit::Rim(face, "goCheck", kit::kGold).node();
     // The tick of an owned cat covers the lock.
-    Node& corner = Showroom::Lock(face, "lock");
-    cell.goUseImage = kit::Disc(corner, "goUseImage", kit::kGreen, {}, 66).node();
-    kit::Icon(*cell.goUseImage, "icon", "check", {}, 38);
+    Node& corner = kit::LockMark(face, "lock");
+    cell.goUseImage = kit::CheckMark(corner, "goUseImage", {}, 72);
     cell.goNew = kit::Badge(face, "goNew", Text::New, kit::kRed, {-84, 140});
 }
 
@@ -105,7 +103,9 @@ void BuildNewRoleUIPanel(Node& root) {
     panel.scrollView = AddCarousel(AddSheet(root));
     panel.closeButton = kit::PageHeader(root, Text::Cats, "closeButton");
     AddButtons(panel, kit::Bottom(root));
-    panel.goCelebration = Showroom::Celebration(root, {0, -380}, {0, 400});
+    panel.goCelebration = kit::Fanfare(root, "celebration", {0, -380});
+    kit::Streamer(*panel.goCelebration, Text::ShopUnlocked, {0, 400});
+    panel.goCelebration->SetActive(false);
 }
 
 }  // namespace qv

@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr Vec2 kCatAt{0, 230};
+constexpr Vec2 kCatAt{0, 262};
 constexpr float kFeetHeight = -0.66f;
 constexpr float kCatScale = 0.92f;
 
@@ -53,23 +53,22 @@ void AddHeadings(NewSkinUIPanel& panel, Node& root) {
     kit::SpringIn(kit::Label(*panel.goEarning, "title", Text::NewCatComing, kit::Title, {0, 720}, {980, 0}).node());
     kit::Label(*panel.goEarning, "hint", Text::NewCatHint, kit::Hint, {0, 636}, {980, 0});
 
-    panel.goReady = kit::SoundOnShow(kit::Group(root, "goReady"), "prize");
+    panel.goReady = kit::Group(root, "goReady");
     const auto golden = kit::Title.Colored(kit::Amount.color);
     kit::SpringIn(kit::Label(*panel.goReady, "title", Text::NewCatReady, golden, {0, 720}, {980, 0}).node());
-    kit::Confetti(*panel.goReady, "confetti", {0, 100});
+    kit::Fanfare(*panel.goReady, "fanfare", kCatAt);
 }
 
 void AddButtons(NewSkinUIPanel& panel, Node& root) {
-    constexpr Vec2 kSize{620, 150};
     constexpr Vec2 kOfferAt{0, -520};
     constexpr Vec2 kLeaveAt{0, -960 + kit::kBannerHeight + 104};
     Node& offer = kit::Pulse(kit::Group(root, "offer", kOfferAt), 1.04f);
-    panel.adButton = kit::Button(offer, "adButton", "+20%", kit::Video, {}, kSize);
-    panel.unLock = kit::Button(offer, "unLock", Text::Unlock, kit::Video, {}, kSize);
-    panel.nextLevelButton = kit::Button(root, "nextLevelButton", Text::NewCatNextSong, kit::Go, kLeaveAt, kSize);
+    panel.adButton = kit::Button(offer, "adButton", "+20%", kit::Video, {});
+    panel.unLock = kit::Button(offer, "unLock", Text::Unlock, kit::Video, {});
+    panel.nextLevelButton = kit::Button(root, "nextLevelButton", Text::NewCatNextSong, kit::Go, kLeaveAt);
     panel.noThanks = kit::TextButton(root, "noThanks", Text::NoThanks, kLeaveAt);
-    panel.goTapAd = kit::Notice(root, "goTapAd", kOfferAt + Vec2(0, 160));
-    panel.goTapUnLock = kit::Notice(root, "goTapUnLock", kOfferAt + Vec2(0, 160));
+    panel.goTapAd = kit::Notice(root, "goTapAd", kOfferAt + Vec2(0, 170));
+    panel.goTapUnLock = kit::Notice(root, "goTapUnLock", kOfferAt + Vec2(0, 170));
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ void BuildNewSkinUIPanel(Node& root) {
     auto& panel = root.Add<NewSkinUIPanel>();
     kit::Page(root);
     Showroom::Spotlight(root, kCatAt, 1000);
-    Node& stage = AddModelView(root, "showcase", kCatAt, 900);
+    Node& stage = AddModelView(root, "showcase", kCatAt, 850);
     Showroom::Podium(stage, kFeetHeight, 0.66f);
     for (const RoleAssets& role : GameCacheData::Instance->Roles) {
         if (role.SettlementId > 0) AddShowcase(panel, stage, role);

@@ -58,8 +58,8 @@ RoleItem& BuildCard(Node& root) {
 
     item.goGold = AddBonusBadge(face, "goGold", "coin", 148, item.goldText);
     item.goHp = AddBonusBadge(face, "goHp", "heart", 108, item.hpText);
-    item.goUnlock = Showroom::Lock(face, "goUnlock");
-    item.goRed = kit::RedDot(kit::Group(face, "corner", {-142, 194}).SetLocalScale(0.8f), "goRed");
+    item.goUnlock = kit::LockMark(face, "goUnlock");
+    item.goRed = kit::RedDot(kit::Group(face, "corner", {-140, 196}), "goRed");
     item.goNew = kit::Badge(face, "goNew", Text::New, kit::kGreen, {-56, 176});
     AddCardButtons(item, card);
     return item;
@@ -100,8 +100,8 @@ void AddPreview(NewRoleShopUIPanel& shop, Node& top) {
 void AddTabs(NewRoleShopUIPanel& shop, Node& top) {
     shop.uIToggleRootRoleStopList = kit::Tabs(top, "tabs", {Text::Cats, Text::Boards}, {0, -kTabsDepth});
     Node& tabs = shop.uIToggleRootRoleStopList->node();
-    shop.goRoleRed = kit::RedDot(kit::Group(tabs, "corner", {-16, 46}).SetLocalScale(0.8f), "goRoleRed");
-    shop.goRoleVehicle = kit::RedDot(kit::Group(tabs, "corner", {484, 46}).SetLocalScale(0.8f), "goRoleVehicle");
+    shop.goRoleRed = kit::RedDot(*tabs.Find("tab0"), "goRoleRed");
+    shop.goRoleVehicle = kit::RedDot(*tabs.Find("tab1"), "goRoleVehicle");
 }
 
 }  // namespace
@@ -121,14 +121,16 @@ void BuildNewRoleShopUIPanel(Node& root) {
     grid.fitSize = true;
 
     Node& front = kit::Top(root, "front");
-    Node& celebration = Showroom::Celebration(front, kPreviewAt, {0, -330});
+    Node& celebration = kit::Fanfare(front, "celebration", kPreviewAt);
+    kit::Streamer(celebration, Text::ShopUnlocked, {0, -330});
+    celebration.SetActive(false);
     shop.onPreviewShown.Add(shop, [&celebration] { celebration.SetActive(false); });
     shop.onWon.Add(shop, [&shop, &celebration] {
         RestartNotice(&celebration);
         Cheer(shop);
     });
     // A card is too small for a notice, so all share these. The one about gold clears the free-gold panel.
-    Node& noVideo = kit::Notice(front, "goAdTips", {0, -780});
+    Node& noVideo = kit::Notice(front, "goAdTips", {0, -770});
     Node& noGold = kit::Notice(front, "goGoldTips", {0, -270}, Text::ShopShortOfGold);
     shop.goRoleItem = [&noVideo, &noGold](Node& card) {
         RoleItem& item = BuildCard(card);

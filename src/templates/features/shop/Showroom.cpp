@@ -4,7 +4,6 @@
 #include "platform/graphics/mesh/MeshBuilder.h"
 #include "platform/graphics/particles/ParticleSprite.h"
 #include "templates/kit/Kit.h"
-#include "texts/shop.h"
 
 namespace qv::Showroom {
 
@@ -32,34 +31,6 @@ void Spotlight(Node& parent, Vec2 at, float size) {
     kit::Rays(parent, Color::White(0.3f), at, size * 1.2f);
     kit::Glow(parent, Color::Hex(0xffb0ea, 0.6f), at, size);
     kit::Sparkles(parent, at, {size * 0.85f, size * 0.6f});
-}
-
-Node& Celebration(Node& parent, Vec2 at, Vec2 bannerOffset) {
-    constexpr float kSeconds = 3.2f;
-    Node& party = kit::SoundOnShow(kit::Group(parent, "celebration", at), "prize");
-    Node& flash = kit::Glow(party, Color::Hex(0xfff3c0), {}, 900).node();
-    Node& wave = kit::Ring(party, "wave", Color::White(), {}, 420).node();
-    kit::Confetti(party, "confetti", {0, -200});
-    Node& banner = kit::Panel(party, "banner", kit::kPink, bannerOffset, {520, 104}, 52).node();
-    banner.SetLocalEuler({0, 0, 3});
-    kit::Rim(banner, "rim", Color::White(), 52);
-    kit::Label(banner, "label", Text::ShopUnlocked, kit::Heading.OutlinedIn(kit::Pink.outline), {}, {450, 0});
-
-    party.Add<Animator>()
-        .AddState("Show", kSeconds)
-        .Opacity(flash, {{0, 1}, {0.6f, 0}})
-        .Scale(wave, {{0, 0.3f}, {0.55f, 2.4f, Ease::OutCubic}})
-        .Opacity(wave, {{0, 1}, {0.55f, 0}})
-        .Scale(banner, {{0.1f, 0}, {0.45f, 1, Ease::OutBack}, {2.3f, 1}, {2.5f, 0, Ease::InQuad}})
-        .At(kSeconds, [&party] { party.SetActive(false); });
-    party.SetActive(false);
-    return party;
-}
-
-Node& Lock(Node& card, std::string name) {
-    Node& lock = kit::Disc(card, std::move(name), Color::Hex(0x8f78c9), {-46, -46}, 62).node().SetAnchor({1, 1});
-    kit::Icon(lock, "icon", "lock", {}, 38);
-    return lock;
 }
 
 }  // namespace qv::Showroom

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/scene/Node.h"
 
 // The pieces that the screens of cats and boards share.
@@ -11,9 +9,5 @@ namespace qv::Showroom {
 Node& Podium(Node& stage, float top, float radius);
 // The light behind a model, and the glints round it.
 void Spotlight(Node& parent, Vec2 at, float size);
-// Confetti, a flash, a banner and a jingle, each time the node is activated. It starts inactive.
-Node& Celebration(Node& parent, Vec2 at, Vec2 bannerOffset);
-// The lock on the corner of a card.
-Node& Lock(Node& card, std::string name);
 
 }  // namespace qv::Showroom

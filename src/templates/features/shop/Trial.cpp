@@ -13,9 +13,10 @@ void BuildNewRoleOnTrialUIPanel(Node& root) {
     constexpr Vec2 kCatAt{0, 236};
     kit::Screen(root, "NewRoleOnTrialUIPanel");
     auto& panel = root.Add<NewRoleOnTrialUIPanel>();
-    Node& card = kit::SoundOnShow(kit::Popup(root, Text::TrialTitle, {880, 1260}), "prize");
+    Node& card = kit::Popup(root, Text::TrialTitle, {880, 1260});
 
     Showroom::Spotlight(card, kCatAt, 680);
+    kit::Fanfare(card, "fanfare", kCatAt);
     Node& stage = AddModelView(card, "guest", kCatAt, 720);
     Showroom::Podium(stage, -0.66f, 0.66f);
     Node& spot = stage.AddChild("Guest").SetLocalPosition({0, -0.66f, 0}).SetLocalScale(0.88f);
@@ -29,7 +30,6 @@ void BuildNewRoleOnTrialUIPanel(Node& root) {
     kit::Label(card, "invitation", Text::TrialInvitation, kit::Hint, {0, -346}, {800, 0});
     panel.closeButton = kit::Button(kit::Pulse(kit::Group(card, "accept", {0, -490}), 1.04f), "closeButton",
                                     Text::TrialAccept, kit::Go, {});
-    kit::Confetti(root, "confetti", {0, 200});
 }
 
 }  // namespace qv
