@@ -66,7 +66,7 @@ class Game:
     def look(self, name, path, after=1):
         """Checks what is under the path, so many seconds after it appears."""
         self.insist("shown " + path)
-        if not path.startswith("FullScreenAd"):
+        if after > 0:
             self.do("wait 0.1")
             self.ask("tap FullScreenAd/continueButton")
         self.do(f"wait {after}")
@@ -117,7 +117,7 @@ def first_launch(game):
     if game.options.language != "ru":
         game.look("consent", "ConsentForm")
         game.tap("ConsentForm/agreeButton")
-    game.look("guide", "guideButton")
+    game.look("guide", "InternalStartPlayUIPanel/goGuide")
     game.tap("guideButton")
     game.play("5", "30 2.2")
     game.look("revive_free", "DeathUIPanel")
@@ -160,6 +160,10 @@ def result(game):
 def songs(game):
     game.tap("musicButton")
     game.look("songs", "NewMusicListUIPanel")
+    game.do("move 270 500")
+    for page in (1, 2):
+        game.do("wheel -12")
+        game.look(f"songs_page{page}", "NewMusicListUIPanel")
     for tab in (1, 2, 3):
         game.tap(f"NewMusicListUIPanel/tab{tab}")
         game.look(f"songs_tab{tab}", "NewMusicListUIPanel")
@@ -168,6 +172,8 @@ def songs(game):
 
 @tour()
 def settings(game):
+    game.look("loading", "LoadingUIPanel", 0)
+    game.look("home", "InternalStartPlayUIPanel", 2)
     game.tap("setButton")
     game.look("settings", "SetUIPanel")
     game.tap("SetUIPanel/musicButton")

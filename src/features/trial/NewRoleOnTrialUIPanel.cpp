@@ -8,11 +8,11 @@
 #include "shell/state/DayStamp.h"
 #include "shell/state/GameCacheData.h"
 #include "shell/tables/bd_const.h"
+#include "texts/shop.h"
 #include "ui/home/InternalStartPlayUIPanel.h"
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/root/InternalUIRootUIPanel.h"
 #include "ui/root/ScreenHelpers.h"
-#include "texts/shop.h"
 
 namespace qv {
 

@@ -5,11 +5,11 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "services/analytics/AnalyticsUtility.h"
+#include "shell/language/Utilitys.h"
 #include "shell/state/DayStamp.h"
 #include "shell/state/GameCacheData.h"
 #include "ui/popups/AutoUIPanelController.h"
 #include "ui/root/ScreenHelpers.h"
-#include "shell/language/Utilitys.h"
 
 namespace qv {
 

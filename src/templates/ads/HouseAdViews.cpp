@@ -41,8 +41,8 @@ void AddCountdown(Node& parent, FullScreenAdView& view) {
 }  // namespace
 
 Node& AdMark(Node& parent, Vec2 at) {
-    Node& mark = kit::Panel(parent, "adMark", kit::kGold, at, {176, 48}, 14).node();
-    kit::Label(mark, "label", Text::AdMark, kit::CardTitle.Sized(30), {}, {166, 0});
+    Node& mark = kit::Panel(parent, "adMark", kit::kGold, at, {192, 48}, 14).node();
+    kit::Label(mark, "label", Text::AdMark, kit::CardTitle.Sized(30), {}, {180, 0});
     return mark;
 }
 

@@ -65,7 +65,8 @@ Image& Rays(Node& parent, Color color, Vec2 at, float diameter);
 inline constexpr Vec2 kMainButton{620, 150};
 inline constexpr Vec2 kLesserButton{480, 112};
 
-qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle style, Vec2 at, Vec2 size = kMainButton);
+qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle style, Vec2 at,
+                   Vec2 size = kMainButton);
 // The caption of any button of the kit, for a price or a count that the game writes.
 qv::Label& LabelOf(qv::Button& button);
 // A glossy square with an icon alone.
@@ -87,8 +88,8 @@ qv::Button& Hotspot(Node& parent, std::string name, Vec2 at, Vec2 size);
 void Screen(Node& root, std::string className);
 // Dims what is behind and keeps presses from it.
 Image& Backdrop(Node& root, float opacity = 0.88f);
-// A backdrop and a card that springs in with a pop, with the title on a ribbon across its top edge. Returns the card; keep its top
-// 110 units clear.
+// A backdrop and a card that springs in with a pop, with the title on a ribbon across its top edge. Returns the card;
+// keep its top 110 units clear.
 Node& Popup(Node& root, Caption title, Vec2 size = {880, 900}, Vec2 at = {0, 40});
 // The card alone, where several share a backdrop.
 Node& Window(Node& parent, std::string name, Caption title, Vec2 size, Vec2 at = {0, 40});

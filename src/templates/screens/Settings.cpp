@@ -51,8 +51,7 @@ void BuildSetUIPanel(Node& root) {
     panel.languageDropdown->options = {"English", "Русский", "Tiếng Việt", "Indonesia", "Português"};
 
     kit::Label(card, "timingHint", Text::SettingTimingHint, kit::Hint.Sized(34), {0, -256}, {780, 0});
-    panel.musicButton =
-        kit::Button(card, "musicButton", Text::SettingTiming, kit::Cyan.With("metronome"), {0, -380});
+    panel.musicButton = kit::Button(card, "musicButton", Text::SettingTiming, kit::Cyan.With("metronome"), {0, -380});
 
     panel.aaDebugButton = AddUnseenButton(card, "aaDebugButton", {-386, -446});
     panel.debugbutton = AddUnseenButton(card, "debugbutton", {386, -446});

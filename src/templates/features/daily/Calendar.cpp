@@ -121,8 +121,7 @@ void BuildLoginRewardUIPanel(Node& root) {
     panel.loginBonusOne = FinaleCard(week, "loginBonusOne", Text::PrizeCat);
     panel.loginBonusTwo = FinaleCard(week, "loginBonusTwo", Text::GrandPrize);
 
-    panel.doubleRewardButton =
-        kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -464});
+    panel.doubleRewardButton = kit::Button(card, "doubleRewardButton", Text::DoubleGold, kit::Video, {0, -464});
     kit::Pulse(panel.doubleRewardButton->node(), 1.04f);
     panel.rewardButton = kit::Button(card, "rewardButton", Text::Claim, kit::Go, {0, -618}, kit::kLesserButton);
     panel.goTomorrow = kit::Group(card, "goTomorrow", {0, -530});

@@ -1,7 +1,7 @@
 #include "features/cardflip/DailyRewardUIPanel.h"
 #include "features/cardflip/NewRewardItem.h"
-#include "templates/kit/Kit.h"
 #include "templates/features/prizes/PrizeScreens.h"
+#include "templates/kit/Kit.h"
 #include "templates/songs/SongPieces.h"
 #include "texts/prizes.h"
 #include "ui/root/ScreenHelpers.h"

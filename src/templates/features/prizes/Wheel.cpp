@@ -93,7 +93,8 @@ void AddButtons(GoLuckyDraw& panel, Node& card) {
     panel.freeButton = kit::Button(card, "freeButton", Text::WheelFreeSpin, kit::Go, kAt);
     kit::Pulse(panel.freeButton->node(), 1.04f);
     panel.PlayVideoButton = kit::Button(card, "PlayVideoButton", Text::WheelSpin, kit::Video, kAt);
-    panel.button_Bg = kit::Button(card, "button_Bg", Text::WheelTomorrow, kit::Spent.With("clock"), kAt, {800, kit::kMainButton.y});
+    panel.button_Bg =
+        kit::Button(card, "button_Bg", Text::WheelTomorrow, kit::Spent.With("clock"), kAt, {800, kit::kMainButton.y});
 
     panel.numberText = kit::CountBubble(card, "goNumberText", "numberText", kAt);
     panel.goNumberText = panel.numberText->node().Parent();
