@@ -65,8 +65,12 @@ void AddHub(GoLuckyDraw& panel, Node& wheel) {
 
 void AddGoldWin(GoLuckyDraw& panel, Node& wheel) {
     panel.BG_2Number = kit::Fanfare(wheel, "BG_2Number", {}, "unlock");
-    Node& plate = kit::SpringIn(kit::Disc(*panel.BG_2Number, "plate", kit::kInk, {}, 184).node());
-    panel.wonGoldText = kit::Label(plate, "wonGoldText", "", kit::Amount.Sized(62), {}, {176, 0});
+    // Under the wheel, in place of the rule, where the coins that burst from the box do not hide it.
+    Node& plate = kit::SpringIn(kit::Panel(*panel.BG_2Number, "plate", kit::kInk, {0, -522}, {900, 104}, 52).node());
+    Node& amount = kit::Row(plate, "amount", {}, 16);
+    kit::Icon(amount, "coin", "coin", {}, 84);
+    panel.wonGoldText = kit::Label(amount, "wonGoldText", "", kit::Amount.Sized(76));
+    panel.wonGoldText->fitWidth = 400;
 }
 
 void AddWheel(GoLuckyDraw& panel, Node& card) {
