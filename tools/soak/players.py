@@ -233,6 +233,8 @@ class RandomPlayer(Player):
         self.do(f"wait {self.dice.uniform(10, 20):.2f}")
         if any("FullScreenAd" in control["path"] for control in self.session.controls()):
             return  # the game stands still behind it
+        if "ChallengeLevelUIPanel" in self.session.state["screens"]:
+            return  # its top prize is credited before the tap that sends the coins
         shown = self.session.game.ask("shown TokensUIPanel/coinsText").get("nodes")
         gold = self.session.ledger.saved.get("PlayerGold", 0)
         if shown and shown[0]["text"] != str(gold):
