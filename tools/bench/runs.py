@@ -1,6 +1,7 @@
 """What a frame of a run costs: in each scene, theme and view, and on a much longer track."""
 
 import collections
+import itertools
 import json
 import shutil
 import time
@@ -15,18 +16,25 @@ LONGER = 10
 DRAWN_SHARE = 0.1  # of the track as shipped
 
 
-def play(game):
-    """Steers over the finish line, but not on into the result screen. Gives the frames by scene, theme and view."""
+def play(game, drawn=(True,)):
+    """Steers over the finish line, but not on into the result screen. Gives the frames by scene, theme and view.
+
+    `drawn` tells, round and round, which stretches are drawn and timed.
+    """
     frames = collections.defaultdict(list)
     seconds = float("inf")
+    turns = itertools.cycle(drawn)
     while seconds > 0:
         state = game.state()
         if not state["playing"]:
             raise RuntimeError(f"the run ended early: {state}")
         if state["finish"]:
             seconds = min(seconds, CELEBRATION)
+        is_drawn = next(turns)
+        game.do("timer drawn" if is_drawn else "timer off")
         game.do(f"steer {STRETCH}")
-        frames[f"{state['scene']}, theme {state['theme'] + 1}, {state['view']}D"] += game.times()
+        if is_drawn:
+            frames[f"{state['scene']}, theme {state['theme'] + 1}, {state['view']}D"] += game.times()
         seconds -= STRETCH
     return frames
 
@@ -43,7 +51,8 @@ def count_shaders(cache):
 def measure_runs(build, report):
     report.frames_heading(
         f"The run: {build.busiest}, the song with most elements, from start to finish in each scene",
-        "Bloom is on, and each frame is drawn and waited for. The driver's shader cache starts empty, so a shader\n"
+        "Bloom is on, and each frame is drawn and waited for. To save time, each scene plays a different third of the\n"
+        "song's quarter-seconds undrawn and untimed. The driver's shader cache starts empty, so a shader\n"
         "compiled during the run shows as a new file there. Reads are the kernel's count for the whole process.")
     compiled = read = 0
     for scene in range(SCENES):
@@ -54,8 +63,7 @@ def measure_runs(build, report):
             game.do("wait 0.5")
             shaders_before, read_before = count_shaders(cache), game.bytes_read()
             game.start_run()
-            game.times()
-            frames = play(game)
+            frames = play(game, drawn=[turn != scene for turn in range(SCENES)])
             compiled += count_shaders(cache) - shaders_before
             read += game.bytes_read() - read_before
         for name in sorted(frames):
@@ -81,7 +89,8 @@ def lengthened(level):
 def measure_long_track(build, report):
     report.heading(f"Logic on a track {LONGER} times as long",
                    "Each track is played without drawing to near its end, and from there with it. Logic is slower\n"
-                   "between drawn frames, which push it out of the processor's caches.")
+                   "between drawn frames, which push it out of the processor's caches. The song plays only once, so the\n"
+                   "long track's later laps are spared the measuring of its loudness.")
     longer = shutil.copytree(build.content, build.new_folder() / "content")
     (longer / LEVELS / f"{build.busiest}.asset").write_text(json.dumps(lengthened(build.levels[build.busiest])))
     report.row("ms", [f"{cell} " for cell in ("frames", "p50", "p99", "CPU p99", "draw p50")])
@@ -94,11 +103,10 @@ def measure_long_track(build, report):
                 game.do("steer 2")
             report_logic(report, name, game.times())
             game.do("profile 0")
-            game.do("timer drawn")
             report_logic(report, f"{name}, end, drawn", joined(play(game)))
 
 
 def report_logic(report, name, frames):
     columns = [("logicMs", 0.5, None, 3), ("logicMs", 0.99, LOGIC_99_MS, 3), ("logicCpuMs", 0.99, None, 3),
                ("drawMs", 0.5, DRAW_MEDIAN_MS, 1)]
-    report.percentiles(name, frames, columns)
+    report.percentiles(name, frames, columns if frames[0]["drawMs"] else columns[:-1])

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -14,6 +15,14 @@ namespace {
 int Report(const Exit& exit) {
     fmt::print(exit.status == 0 ? stdout : stderr, "{}\n", exit.message);
     return exit.status;
+}
+
+// Left to itself, the allocator soon takes even pictures from the heap, whose holes it never gives back.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
 }
 
 }  // namespace
@@ -36,6 +45,7 @@ void ParseCommandLine(CLI::App& app, HostOptions& options, std::vector<std::stri
 }
 
 int RunHost(int argc, char** argv, const std::function<void(const std::vector<std::string>&)>& host) {
+    ReturnLargeBlocksWhenFreed();
     try {
         host({argv + 1, argv + argc});
         return Engine::Failure() ? Exit::kFailure : 0;

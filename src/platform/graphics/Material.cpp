@@ -92,6 +92,7 @@ Material& Material::SetVector(std::string_view name, const Vec4& value) {
 }
 
 Material& Material::SetTexture(std::string_view name, TexturePtr texture) {
+    if (texture) texture->PrepareFor(1);  // There is no telling how large a shader draws it.
     FindOrAdd(name).texture = std::move(texture);
     return *this;
 }

@@ -1,7 +1,7 @@
 #include "platform/graphics/Texture.h"
 
 #include <GLES3/gl3.h>
-#include <stb_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <bit>
@@ -18,36 +18,41 @@ namespace qv {
 namespace {
 
 constexpr int kMaxSide = 4096;
+// Smaller pictures are kept, and kept whole: they take little room, and a run may call for them at any moment.
+constexpr int kLargeArea = 350 * 350;
+// Up to this scale the interface's shaders read nothing of a picture's first level.
+constexpr float kMostHalvedScale = 0.515f;
 
-const stbi_uc* BytesOf(std::string_view png) { return reinterpret_cast<const stbi_uc*>(png.data()); }
+std::map<std::string, TexturePtr>& Loaded() {
+    static std::map<std::string, TexturePtr> loaded;
+    return loaded;
+}
+
+GLenum LayoutOf(Texture::Format format) { return format == Texture::Format::Rgba ? GL_RGBA : GL_RED; }
 
 // Reads the size, and sees that the file begins and ends as a PNG does, without unpacking it.
 bool Inspect(std::string_view png, int& width, int& height) {
-    int channels = 0;
-    return png.starts_with("\x89PNG") && png.ends_with("IEND\xae\x42\x60\x82") &&
-           stbi_info_from_memory(BytesOf(png), static_cast<int>(png.size()), &width, &height, &channels) &&
-           width <= kMaxSide && height <= kMaxSide;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return false;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    png_image_free(&image);
+    return png.ends_with("IEND\xae\x42\x60\x82") && width <= kMaxSide && height <= kMaxSide;
 }
 
 // Premultiplied RGBA; empty if the image is damaged.
 std::vector<std::uint8_t> Unpack(std::string_view png) {
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> image(
-        stbi_load_from_memory(BytesOf(png), static_cast<int>(png.size()), &width, &height, &channels, 4),
-        stbi_image_free);
-    if (!image) return {};
-    std::vector<std::uint8_t> pixels(image.get(), image.get() + width * height * 4);
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         if (pixels[i + 3] == 255) continue;
         for (std::size_t c = i; c < i + 3; ++c) pixels[c] = (pixels[c] * pixels[i + 3] + 127) / 255;
     }
     return pixels;
-}
-
-TexturePtr FromPng(std::string_view png, TextureOptions options) {
-    int width = 0, height = 0;
-    if (!Inspect(png, width, height)) return nullptr;
-    return std::make_shared<Texture>(width, height, Texture::Format::Rgba, options);
 }
 
 }  // namespace
@@ -60,6 +65,15 @@ TexturePtr Texture::FromPixels(int width, int height, Format format, std::vector
     return texture;
 }
 
+TexturePtr Texture::FromPng(std::string_view png, TextureOptions options) {
+    int width = 0, height = 0;
+    if (!Inspect(png, width, height)) return nullptr;
+    auto texture = std::make_shared<Texture>(width, height, Format::Rgba, options);
+    texture->png_ = png;
+    texture->halved_ = options.mipmaps && width * height >= kLargeArea;
+    return texture;
+}
+
 TexturePtr Texture::Decode(std::string_view bytes, TextureOptions options) {
     TexturePtr texture = FromPng(bytes, options);
     if (texture) texture->unpacked_ = Unpack(bytes);
@@ -67,17 +81,11 @@ TexturePtr Texture::Decode(std::string_view bytes, TextureOptions options) {
 }
 
 TexturePtr Texture::Load(const std::string& address, TextureOptions options) {
-    static std::map<std::string, TexturePtr> loaded;
-    const auto [entry, isNew] = loaded.try_emplace(address);
+    const auto [entry, isNew] = Loaded().try_emplace(address);
     if (!isNew) return entry->second;
 
-    auto bytes = Content::Read(address);
-    if (bytes) entry->second = FromPng(*bytes, options);
-    if (entry->second) {
-        entry->second->png_ = std::move(*bytes);
-    } else {
-        Log::Error("The image {} is missing or damaged", address);
-    }
+    if (const auto bytes = Content::Read(address)) entry->second = FromPng(*bytes, options);
+    if (!entry->second) Log::Error("The image {} is missing or damaged", address);
     return entry->second;
 }
 
@@ -87,6 +95,10 @@ const TexturePtr& Texture::White() {
 }
 
 void Texture::UploadAll() {
+    std::erase_if(Loaded(), [](const auto& entry) {
+        const TexturePtr& texture = entry.second;
+        return texture.use_count() == 1 && texture->width_ * texture->height_ >= kLargeArea;
+    });
     for (Texture* texture : Census<Texture>()) texture->Bind();
 }
 
@@ -113,11 +125,17 @@ void Texture::SetRepeat(bool repeat) {
     options_.repeat = repeat;
 }
 
+void Texture::PrepareFor(float pixelsPerTexel) {
+    if (!halved_ || pixelsPerTexel <= kMostHalvedScale) return;
+    halved_ = false;
+    object_ = {};
+}
+
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!object_) Create();
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    if (changedTop_ != changedBottom_) Upload(pixels_, changedTop_, changedBottom_);
+    if (changedTop_ != changedBottom_) UploadRows(changedTop_, changedBottom_);
     if (std::exchange(wrapChanged_, false)) {
         const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -126,41 +144,48 @@ void Texture::Bind(int unit) {
 }
 
 void Texture::Create() {
+    Mipmap picture = halved_ ? TakePicture().Halved() : TakePicture();
     object_ = gl::Object(gl::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    const int levels = options_.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width_, height_))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, format_ == Format::Rgba ? GL_RGBA8 : GL_R8, width_, height_);
+    const auto longest = static_cast<unsigned>(std::max(picture.width, picture.height));
+    glTexStorage2D(GL_TEXTURE_2D, options_.mipmaps ? std::bit_width(longest) : 1,
+                   format_ == Format::Rgba ? GL_RGBA8 : GL_R8, picture.width, picture.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (format_ == Format::Alpha) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-
-    if (!pixels_.empty()) return Upload(pixels_, 0, height_);
-    std::vector<std::uint8_t> unpacked = std::exchange(unpacked_, {});
-    if (!png_.empty()) {
-        unpacked = Unpack(std::exchange(png_, {}));
-        if (unpacked.empty()) Log::Error("An image of {} x {} is damaged, and stays blank", width_, height_);
-    }
-    unpacked.resize(ByteSize());
-    Upload(unpacked, 0, height_);
+    UploadLevels(std::move(picture));
+    changedTop_ = changedBottom_ = 0;
+    wrapChanged_ = true;
 }
 
-void Texture::Upload(const std::vector<std::uint8_t>& pixels, int top, int bottom) {
-    const GLenum format = format_ == Format::Rgba ? GL_RGBA : GL_RED;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, bottom - top, format, GL_UNSIGNED_BYTE,
-                    &pixels[top * width_ * PixelSize()]);
-    changedTop_ = changedBottom_ = 0;
-    if (!options_.mipmaps) return;
-
-    Mipmap mipmap{width_, height_, PixelSize(), pixels};
-    for (int level = 1; mipmap.width > 1 || mipmap.height > 1; ++level) {
-        mipmap = mipmap.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, mipmap.width, mipmap.height, format, GL_UNSIGNED_BYTE,
-                        mipmap.pixels.data());
+Mipmap Texture::TakePicture() {
+    std::vector<std::uint8_t> pixels = png_.empty() ? pixels_ : std::exchange(unpacked_, {});
+    if (pixels.empty() && !png_.empty()) {
+        pixels = Unpack(png_);
+        if (pixels.empty()) Log::Error("An image of {} x {} is damaged, and stays blank", width_, height_);
     }
+    pixels.resize(ByteSize());
+    return {width_, height_, PixelSize(), std::move(pixels)};
+}
+
+void Texture::UploadLevels(Mipmap level) const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int index = 0;; ++index, level = level.Halved()) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, LayoutOf(format_), GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        if (!options_.mipmaps || level.width * level.height == 1) return;
+    }
+}
+
+void Texture::UploadRows(int top, int bottom) {
+    changedTop_ = changedBottom_ = 0;
+    if (options_.mipmaps) return UploadLevels(TakePicture());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, bottom - top, LayoutOf(format_), GL_UNSIGNED_BYTE,
+                    &pixels_[top * width_ * PixelSize()]);
 }
 
 }  // namespace qv

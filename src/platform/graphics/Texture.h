@@ -13,6 +13,8 @@ namespace qv {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+struct Mipmap;
+
 struct TextureOptions {
     bool mipmaps = false;
     bool repeat = false;
@@ -35,7 +37,7 @@ public:
     static TexturePtr Load(const std::string& address, TextureOptions options = {.mipmaps = true});
     static const TexturePtr& White();
 
-    // Uploads every texture that is not on the device yet.
+    // Lets go of the large built-in pictures that nobody holds, and uploads all that is not on the device yet.
     static void UploadAll();
 
     Texture(int width, int height, Format format, TextureOptions options);
@@ -48,6 +50,10 @@ public:
     void Update(int x, int y, int width, int height, const std::uint8_t* pixels);
     void SetRepeat(bool repeat);
 
+    // A large picture goes to the device at half its size, which is all that a small window shows of it, until it is
+    // about to be drawn larger than that.
+    void PrepareFor(float pixelsPerTexel);
+
     // Makes this the texture of a unit, uploading first whatever has changed.
     void Bind(int unit = 0);
 
@@ -55,18 +61,22 @@ protected:
     unsigned id() const { return object_.id(); }
 
 private:
+    static TexturePtr FromPng(std::string_view png, TextureOptions options);
+
     int PixelSize() const { return format_ == Format::Rgba ? 4 : 1; }
     std::size_t ByteSize() const { return static_cast<std::size_t>(width_) * height_ * PixelSize(); }
     void Create();
-    void Upload(const std::vector<std::uint8_t>& pixels, int top, int bottom);
+    void UploadRows(int top, int bottom);
+    void UploadLevels(Mipmap level) const;
+    Mipmap TakePicture();
 
     int width_, height_;
     Format format_;
     TextureOptions options_;
     std::vector<std::uint8_t> pixels_;
-    // An image waits for its upload in one of these.
     std::string png_;
-    std::vector<std::uint8_t> unpacked_;
+    std::vector<std::uint8_t> unpacked_;  // From `Decode` until the upload.
+    bool halved_ = false;
     int changedTop_ = 0, changedBottom_ = 0;
     bool wrapChanged_ = true;
     gl::Object object_;

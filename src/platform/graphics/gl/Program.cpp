@@ -53,6 +53,13 @@ void Attach(GLuint program, GLenum stage, const std::string& file, const std::st
     glDeleteShader(shader);
 }
 
+// The driver keeps all that it knows of a shader for as long as that is attached.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 Program& Program::Get(const std::string& vertex, const std::string& fragment, const std::string& macros) {
@@ -70,6 +77,7 @@ Program::Program(const std::string& vertex, const std::string& fragment, const s
     Attach(object_.id(), GL_VERTEX_SHADER, vertex + ".vert", macros);
     Attach(object_.id(), GL_FRAGMENT_SHADER, fragment + ".frag", macros);
     glLinkProgram(object_.id());
+    DetachShaders(object_.id());
     GLint linked = 0;
     glGetProgramiv(object_.id(), GL_LINK_STATUS, &linked);
     if (linked) {

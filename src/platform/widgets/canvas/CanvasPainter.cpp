@@ -75,12 +75,20 @@ void CanvasPainter::Quad(const std::array<Corner, 4>& corners) {
         vertices_.push_back({point, corner.uv, Pack(corner.color), edge_});
     }
     if (bounds.Intersection(view_.clip).IsEmpty()) return vertices_.resize(first);
+    if (brush_.texture && !brush_.isText) PrepareTexture(vertices_[first], vertices_[first + 2]);
 
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
     if (!last || last->brush != brush_ || last->clip.min != view_.clip.min || last->clip.max != view_.clip.max) {
         batches_.push_back({brush_, view_.clip, indices_.size()});
     }
     for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+}
+
+void CanvasPainter::PrepareTexture(const Vertex& corner, const Vertex& opposite) const {
+    Texture& texture = *brush_.texture;
+    const float texels = glm::length((opposite.uv - corner.uv) * Vec2(texture.width(), texture.height()));
+    const float pixels = glm::length(opposite.position - corner.position) * PixelsPerCanvasUnit();
+    if (texels > 0) texture.PrepareFor(pixels / texels);
 }
 
 void CanvasPainter::Flush() {

@@ -66,6 +66,7 @@ private:
     };
 
     std::array<std::uint8_t, 4> Pack(Color color) const;
+    void PrepareTexture(const Vertex& corner, const Vertex& opposite) const;
 
     View view_;
     Brush brush_;
