@@ -42,9 +42,7 @@ TEST(Playtest, GivenPrefsKeepTheirTypesAndOutliveAKill) {
 TEST(Playtest, TheSameScriptGivesTheSameRepliesWhetherOrNotItDraws) {
     const auto play = [](const std::string& firstMoments) {
         Playtest game;
-        game.WaitForLevel();
-        game.TapWhenReady("guideButton");
-        game.TapWhenReady("InternalStartPlayUIPanel/playButton");
+        game.StartRun();
         game.Do(firstMoments);
         std::string replies;
         for (const char* line :
