@@ -1,5 +1,6 @@
 #include "platform/assets/JsonRecord.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -57,6 +58,15 @@ std::string JsonRecord::Text() const { return value_->dump(); }
 
 void JsonRecord::Fail(std::string_view reason) const {
     throw JsonError((path_.empty() ? "" : path_ + ": ") + std::string(reason));
+}
+
+void JsonRecord::RequireWithin(double least, double most) const {
+    if (value_->is_array()) {
+        for (const JsonRecord& item : Items()) item.RequireWithin(least, most);
+    } else if (value_->is_number()) {
+        const double number = value_->get<double>();
+        if (number < least || number > most) Fail(fmt::format("expected a number from {:.7g} to {:.7g}", least, most));
+    }
 }
 
 void JsonRecord::Get(bool& value) const {

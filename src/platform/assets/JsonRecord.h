@@ -31,6 +31,13 @@ public:
         if (const auto member = Find(name)) member->Get(field);
     }
 
+    // The same for a number or an enum, or a list of them, that must lie within limits.
+    template <class T, class Limit>
+    void Read(std::string_view name, T& field, Limit least, Limit most) const {
+        if (const auto member = Find(name)) member->RequireWithin(static_cast<double>(least), static_cast<double>(most));
+        Read(name, field);
+    }
+
     template <class T>
     T As() const {
         T value{};
@@ -50,6 +57,7 @@ public:
 private:
     JsonRecord(std::shared_ptr<const nlohmann::ordered_json> value, std::string path);
     JsonRecord Child(const nlohmann::ordered_json& value, std::string_view name) const;
+    void RequireWithin(double least, double most) const;
 
     void Get(bool& value) const;
     void Get(int& value) const;

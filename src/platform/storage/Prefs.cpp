@@ -58,6 +58,12 @@ void Set(std::string_view key, PrefValue value) {
     changed.emplace(key);
 }
 
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
 void Open(const std::string& folder) {
     Close();
     try {

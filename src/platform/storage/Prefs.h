@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/PrefValue.h"
 
@@ -25,6 +26,7 @@ void Delete(std::string_view key);
 // A value of whichever type is stored.
 std::optional<PrefValue> Get(std::string_view key);
 void Set(std::string_view key, PrefValue value);
+std::vector<std::string> Keys();
 
 // Replaces the values in memory by those kept in the folder, which is made if need be. Throws StorageError when the
 // folder cannot be written or another instance of the game is using it.
