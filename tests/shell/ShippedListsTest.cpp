@@ -2,6 +2,8 @@
 #include "shell/tables/DataCfg.h"
 #include "support/Frames.h"
 #include "support/StateFixture.h"
+#include "templates/cats/Avatar.h"
+#include "templates/cats/Boards.h"
 
 namespace qv {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 class ShippedLists : public StateFixture {
 protected:
     ShippedLists() {
+        RegisterCats();
+        RegisterBoards();
         data.ReadLists();
         DataCfg::Init();
         RunFrames(3);

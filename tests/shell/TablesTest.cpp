@@ -21,7 +21,7 @@ protected:
         for (const std::string name : {"datatable_level", "cat_house_building", "language_table"}) {
             folder.Write("Json/" + name + ".json", R"({"1": {"musicName": "built in", "English": "Day {0}"}})");
         }
-        folder.Write("Json/bd_const.json", R"({"IntHP": 3, "TokenName": "Gold"})");
+        folder.Write("Json/bd_const.json", R"({"SlideSpeed": 6, "IntHP": 3, "TokenName": "Gold"})");
         Content::SetFolder(folder.path());
         Log::SetSink([this](Log::Level, std::string_view line) { log += line; });
     }
@@ -48,6 +48,9 @@ TEST_F(Tables, AFaultyTableIsReplacedByItsBuiltInCopy) {
         {R"({"1": {"gold": 1.5}})", "whole number"},
         {R"({"1": {"gold": 3000000000}})", "too large"},
         {R"({"1": {"speedAdd": [0, true]}})", "/1/speedAdd/1"},
+        {R"({"1": {"gold": -5}})", "/1/gold: expected a number from 0 to 1000000"},
+        {R"({"1": {"speedAdd": [0, -1]}})", "/1/speedAdd/1: expected a number from"},
+        {R"({"1": {"labelType": 3}})", "/1/labelType"},
         {R"({"one": {}})", "must be a number"},
         {R"({"1": null})", "expected an object"},
         {"{}", "no rows"},

@@ -1,10 +1,8 @@
 #include "support/RunGame.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Content.h"
 #include "run/map/GameMap.h"
 #include "run/rig/Railway.h"
 #include "shell/tables/AssetUtility.h"
@@ -19,20 +17,8 @@ GameSetup OnSong(GameSetup setup, const std::string& content) {
 
 }  // namespace
 
-ContentWithLevel::ContentWithLevel(const std::string& song, const std::string& level) {
-    namespace fs = std::filesystem;
-    content_.Write("content/" + AssetUtility::GetLevelMapPath(song), level);
-    const fs::path built = fs::absolute(Content::Path("Sounds")).parent_path();
-    for (const auto& entry : fs::recursive_directory_iterator(built)) {
-        const fs::path link = ContentFolder() / entry.path().lexically_relative(built);
-        if (fs::exists(link)) continue;
-        if (entry.is_directory()) {
-            fs::create_directory(link);
-        } else {
-            fs::create_symlink(entry.path(), link);
-        }
-    }
-}
+ContentWithLevel::ContentWithLevel(const std::string& song, const std::string& level)
+    : ChangedContent(AssetUtility::GetLevelMapPath(song), level) {}
 
 RunGame::RunGame(const TestTrack& track, GameSetup setup)
     : ContentWithLevel(kSong, track.level().ToJson()), HeadlessGame(OnSong(std::move(setup), ContentFolder())) {

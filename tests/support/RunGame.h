@@ -5,22 +5,18 @@
 #include "run/avatar/BaseBall.h"
 #include "run/controller/GameControllerForRuntime.h"
 #include "run/elements/BaseElement.h"
+#include "support/ChangedContent.h"
 #include "support/HeadlessGame.h"
 #include "support/TestTrack.h"
 
 namespace qv {
 
 // The built content with one song's level replaced.
-class ContentWithLevel {
+class ContentWithLevel : public ChangedContent {
 public:
     static constexpr const char* kSong = "SunbeamNap";
 
     ContentWithLevel(const std::string& song, const std::string& level);
-
-    std::string ContentFolder() const { return content_ / "content"; }
-
-private:
-    TemporaryFolder content_;
 };
 
 // The game in the test's process, waiting on the home screen of a test track.

@@ -1,5 +1,6 @@
 #include "platform/text/Font.h"
 
+#include <fmt/core.h>
 #include <ft2build.h>
 
 #include <utility>
@@ -11,8 +12,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/Engine.h"
 #include "platform/core/Content.h"
-#include "platform/core/Log.h"
 #include "platform/graphics/Texture.h"
 #include "platform/text/DistanceField.h"
 
@@ -32,7 +33,8 @@ struct Typeface {
     Typeface() : bytes(Content::Read(kAddress).value_or("")) {
         const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
         if (FT_Init_FreeType(&library) || FT_New_Memory_Face(library, data, std::ssize(bytes), 0, &face)) {
-            Log::Error("The font {} cannot be read", kAddress);
+            // There is no other font, and a game without a word on its screens is of no use.
+            Engine::Fail(fmt::format("The game's file {} is missing or damaged.", kAddress));
         }
     }
     ~Typeface() { FT_Done_FreeType(library); }
@@ -98,7 +100,7 @@ std::optional<Vec2> ReserveRoom(Vec2 size) {
     static Vec2 next{0, 0};
     static float rowHeight = 0;
     if (next.x + size.x > kAtlasWidth) next = {0, next.y + std::exchange(rowHeight, 0)};
-    if (next.y + size.y > kAtlasHeight) return std::nullopt;
+    if (size.x > kAtlasWidth || next.y + size.y > kAtlasHeight) return std::nullopt;
     rowHeight = std::max(rowHeight, size.y);
     return std::exchange(next, next + Vec2(size.x, 0));
 }

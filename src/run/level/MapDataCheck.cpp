@@ -8,16 +8,28 @@
 namespace qv {
 namespace {
 
+// Further out, a float is too coarse for a frame's travel.
+constexpr float kLargestNumber = 100000;
+constexpr float kShortestJump = 0.01f;
+constexpr float kSlowest = 1;
+constexpr float kFastest = 200;
+constexpr float kLongestDelay = 60;
+
+void RequireWithin(std::string_view name, float number, float least, float most) {
+    if (!(number >= least && number <= most))
+        throw LevelError(fmt::format("{} must be from {} to {}", name, least, most));
+}
+
 void Require(bool holds, const ElementData& element, std::string_view fault) {
     if (!holds) throw LevelError(fmt::format(R"(element "{}" at depth {}: {})", element.name, element.pos.z, fault));
 }
 
-bool IsFinite(const ElementData& e) {
-    const auto finite = [](float number) { return std::isfinite(number); };
+bool IsWithinReach(const ElementData& e) {
+    const auto fits = [](float number) { return std::abs(number) <= kLargestNumber; };
     const float numbers[] = {e.pos.x,       e.pos.y,         e.pos.z,     e.begin,        e.end,  e.mstartPos.x,
                              e.mstartPos.y, e.mstartPos.z,   e.mfendPos,  e.se.x,         e.se.y, e.jumpDistance,
                              e.musicTime,   e.holdMusicTime, e.blendTime, e.jumpHeightMax};
-    return std::ranges::all_of(numbers, finite) && std::ranges::all_of(e.holdPointList, finite);
+    return std::ranges::all_of(numbers, fits) && std::ranges::all_of(e.holdPointList, fits);
 }
 
 bool IsPad(int id) { return id == ElementId::Jump || id == ElementId::JumpAccent || id == ElementId::JumpMax; }
@@ -50,12 +62,13 @@ void CheckElement(const ElementData& element) {
     Require(element.id >= ElementId::JumpAccent && element.id <= ElementId::FollowEnd, element,
             fmt::format("there is no template {}", element.id));
     Require(RoleFitsTemplate(element), element, "its CubeType does not fit its template");
-    Require(IsFinite(element), element, "a number is not finite");
-    Require(!Launches(element.id) || element.jumpDistance > 0, element, "its jump has no length");
+    Require(IsWithinReach(element), element, "a number is out of range");
+    Require(!Launches(element.id) || element.jumpDistance >= kShortestJump, element, "its jump has no length");
     Require(element.updateType != ElementUpdateType::Move || element.begin > element.end, element,
             "its slide must begin further off than it ends");
     Require(!element.name.starts_with("Start") || IsPad(element.id), element, "the start must be a pad");
     Require(element.name != "Finish" || element.CubeType == CubeType::Finish, element, "it is not a finish");
+    Require(element.CubeType != CubeType::Finish || element.pos.z >= 1, element, "the track has no length");
 }
 
 void CheckEnds(const std::vector<ElementData>& elements) {
@@ -89,10 +102,9 @@ void CheckPortals(const std::vector<ElementData>& elements) {
 }  // namespace
 
 void MapData::Check() const {
-    for (const auto& [name, speed] : {std::pair{"forwardSpeed", forwardSpeed}, {"forwardSpeedTwo", forwardSpeedTwo}}) {
-        if (!std::isfinite(speed) || speed <= 0) throw LevelError(fmt::format("{} must be positive", name));
-    }
-    if (!std::isfinite(delayTime)) throw LevelError("delayTime is not finite");
+    RequireWithin("forwardSpeed", forwardSpeed, kSlowest, kFastest);
+    RequireWithin("forwardSpeedTwo", forwardSpeedTwo, kSlowest, kFastest);
+    RequireWithin("delayTime", delayTime, -kLongestDelay, kLongestDelay);
     std::ranges::for_each(elements, CheckElement);
     CheckEnds(elements);
     CheckPortals(elements);

@@ -71,7 +71,7 @@ void GameManager::OnAAInitCompleted() { InitDataTables(); }
 
 void GameManager::InitDataTables() {
     bd_const::Init();
-    DataCfg::Init();
+    DataCfg::Init(GameCacheData::Instance->GuideMusicName);
     dataTableFlag = false;
 }
 

@@ -6,12 +6,14 @@
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/language/Utilitys.h"
 #include "shell/startup/GameManager.h"
+#include "shell/state/StoredRanges.h"
 
 namespace qv::Vantelo::Kv {
 
 void Launch::OnCreate() {
     if (!Instance) Instance = this;
     dtIn = Clock::Now();
+    Stored::ForgetImpossibleNumbers();
 }
 
 void Launch::OnStart() { StartRoutine(InitAtEndOfFrame()); }

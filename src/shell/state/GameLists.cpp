@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "platform/assets/JsonRecord.h"
+#include "shell/records/Limits.h"
 #include "shell/tables/ConfigLoader.h"
 
 namespace qv {
+
+constexpr float kMostGoldBonus = 10;
+constexpr float kLongestTrialMinutes = 365 * 24 * 60;
 
 // The lists are written by hand, so they give an enum by its member's name.
 template <class Enum>
@@ -31,12 +35,12 @@ static void ReadRecord(const JsonRecord& json, RoleAssets& role) {
     ReadNamed(json, "UnlockType", role.UnlockType,
               {"None", "Gold", "Advertising", "GameNumber", "Reward", "Lottery", "Login", "Monopoly", "PlayDice",
                "LuckySpin"});
-    json.Read("GoldNumber", role.GoldNumber);
+    json.Read("GoldNumber", role.GoldNumber, 0, Limits::kGold);
     ReadNamed(json, "RoleAttributeType", role.RoleAttributeType, {"None", "Gold", "Hp"});
-    json.Read("HP", role.HP);
-    json.Read("CoinPercent", role.CoinPercent);
+    json.Read("HP", role.HP, 0, Limits::kHearts);
+    json.Read("CoinPercent", role.CoinPercent, 0.f, kMostGoldBonus);
     json.Read("SettlementId", role.SettlementId);
-    json.Read("AdNumber", role.AdNumber);
+    json.Read("AdNumber", role.AdNumber, 0, Limits::kVideos);
     json.Read("catAudio", role.catAudio);
 }
 
@@ -44,8 +48,8 @@ static void ReadRecord(const JsonRecord& json, RewardData& card) {
     ReadNamed(json, "rweardType", card.rweardType,
               {"Gold", "Diamond", "MusicItem", "GoldAddDiamond", "GoldAddMusicItem", "DiamondAddMusicItem",
                "GoldDiamondAddMusicItem", "Role", "Helmet"});
-    json.Read("goldNumber", card.goldNumber);
-    json.Read("diamondNumber", card.diamondNumber);
+    json.Read("goldNumber", card.goldNumber, 0, Limits::kGold);
+    json.Read("diamondNumber", card.diamondNumber, 0, Limits::kGold);
     json.Read("probability", card.probability);
     json.Read("head", card.head.address);
     json.Read("roleId", card.roleId);
@@ -54,7 +58,7 @@ static void ReadRecord(const JsonRecord& json, RewardData& card) {
 static void ReadRecord(const JsonRecord& json, LandReward& day) {
     json.Read("id", day.id);
     ReadPrizeType(json, day.landRweardType);
-    json.Read("diamondNumber", day.diamondNumber);
+    json.Read("diamondNumber", day.diamondNumber, 0, Limits::kGold);
     json.Read("roleIdName", day.roleIdName);
     json.Read("musicName", day.musicName);
     json.Read("head", day.head.address);
@@ -73,7 +77,7 @@ static void ReadRecord(const JsonRecord& json, LoginBonus& week) {
 static void ReadRecord(const JsonRecord& json, PushDatas& offer) {
     json.Read("id", offer.id);
     ReadPrizeType(json, offer.landRweardType);
-    json.Read("goldNumber", offer.goldNumber);
+    json.Read("goldNumber", offer.goldNumber, 0, Limits::kGold);
     json.Read("head", offer.head.address);
     json.Read("probability", offer.probability);
 }
@@ -81,13 +85,13 @@ static void ReadRecord(const JsonRecord& json, PushDatas& offer) {
 static void ReadRecord(const JsonRecord& json, ChallengeLevelDatas& tier) {
     json.Read("id", tier.id);
     ReadPrizeType(json, tier.landRweardType);
-    json.Read("goldNumber", tier.goldNumber);
+    json.Read("goldNumber", tier.goldNumber, 0, Limits::kGold);
 }
 
 static void ReadRecord(const JsonRecord& json, GoLuckyDrawData& box) {
     ReadNamed(json, "type", box.type, {"Gold", "Muisc", "Role", "GiftBox"});
     json.Read("icon", box.icon.address);
-    json.Read("goldNumber", box.goldNumber);
+    json.Read("goldNumber", box.goldNumber, 0, Limits::kGold);
 }
 
 static void ReadRecord(const JsonRecord& json, AtuoUIPanel& entry) {
@@ -98,22 +102,33 @@ static void ReadRecord(const JsonRecord& json, AtuoUIPanel& entry) {
 
 static void ReadRecord(const JsonRecord& json, PlayDiceDatas& square) {
     ReadPrizeType(json, square.landRweardType);
-    json.Read("goldNumber", square.goldNumber);
+    json.Read("goldNumber", square.goldNumber, 0, Limits::kGold);
     json.Read("RoleName", square.RoleName);
     json.Read("roleHead", square.roleHead.address);
     json.Read("goldHead", square.goldHead.address);
 }
 
 template <class Record>
-static void ReadList(const std::string& name, std::vector<Record>& list) {
+static void ReadList(
+    const std::string& name, std::vector<Record>& list, std::function<void()> check = [] {}) {
     ConfigLoader::LoadBuiltIn("Lists/" + name + ".json", [&](const std::string& text) {
         list = JsonRecord::Parse(text).As<std::vector<Record>>();
+        check();
     });
 }
 
+// The family is the beginning of the names of the models that fit.
+static void CheckRoles(const std::vector<RoleAssets>& roles, std::string_view family) {
+    if (std::ranges::count(roles, "1", &RoleAssets::Name) == 0)
+        throw JsonError(R"(a new player needs the one named "1")");
+    for (const RoleAssets& role : roles) {
+        if (!role.Main.name.starts_with(family) || !role.Main.Get()) throw JsonError(role.Name + " has no model");
+    }
+}
+
 void GameLists::ReadLists() {
-    ReadList("cats", Roles);
-    ReadList("boards", Vehicles);
+    ReadList("cats", Roles, [this] { CheckRoles(Roles, "Cats/"); });
+    ReadList("boards", Vehicles, [this] { CheckRoles(Vehicles, "Boards/"); });
     ReadList("card_flip", dailyRewards);
     ReadList("calendar", landRewards);
     ReadList("offers", pushDatas);
@@ -125,7 +140,7 @@ void GameLists::ReadLists() {
         const auto json = JsonRecord::Parse(text);
         json.Read("GuideMusicName", GuideMusicName);
         json.Read("onTrialName", onTrialName);
-        json.Read("onTrialTime", onTrialTime);
+        json.Read("onTrialTime", onTrialTime, 0.f, kLongestTrialMinutes);
     });
 }
 

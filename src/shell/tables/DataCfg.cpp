@@ -4,9 +4,14 @@
 #include <charconv>
 
 #include "platform/assets/JsonRecord.h"
+#include "shell/records/Limits.h"
 #include "shell/tables/ConfigLoader.h"
 
 namespace qv {
+
+// An endless pass runs at no less than half the song's speed, and no more than four times.
+constexpr float kLeastSpeedAdd = -0.5f;
+constexpr float kMostSpeedAdd = 3;
 
 static void ReadRecord(const JsonRecord& json, datatable_level& row) {
     json.Read("id", row.id);
@@ -17,17 +22,17 @@ static void ReadRecord(const JsonRecord& json, datatable_level& row) {
     json.Read("headSprite", row.headSprite);
     json.Read("scene", row.scene);
     json.Read("baseSpeed", row.baseSpeed);
-    json.Read("difficultyType", row.difficultyType);
-    json.Read("gold", row.gold);
+    json.Read("difficultyType", row.difficultyType, DifficultyType::None, DifficultyType::Expert);
+    json.Read("gold", row.gold, 0, Limits::kGold);
     json.Read("ad", row.ad);
-    json.Read("musicUnlockType", row.musicUnlockType);
+    json.Read("musicUnlockType", row.musicUnlockType, MusicUnlockType::None, MusicUnlockType::Diamond);
     json.Read("builtin", row.builtin);
     json.Read("disable", row.disable);
-    json.Read("labelType", row.labelType);
+    json.Read("labelType", row.labelType, LabelType::None, LabelType::New);
     json.Read("musicType", row.musicType);
     json.Read("newSortId", row.newSortId);
     json.Read("endOrder", row.endOrder);
-    json.Read("speedAdd", row.speedAdd);
+    json.Read("speedAdd", row.speedAdd, kLeastSpeedAdd, kMostSpeedAdd);
     row.speedAdd.resize(std::max<std::size_t>(row.speedAdd.size(), 3));  // A pass without an entry is no faster.
 }
 
@@ -36,7 +41,7 @@ static void ReadRecord(const JsonRecord& json, cat_house_building& row) {
     json.Read("type", row.type);
     json.Read("floor", row.floor);
     json.Read("selectableConditions", row.selectableConditions);
-    json.Read("unlockNumber", row.unlockNumber);
+    json.Read("unlockNumber", row.unlockNumber, -Limits::kVideos, Limits::kGold);
     json.Read("icon", row.icon);
     json.Read("floorUnlock", row.floorUnlock);
 }
@@ -63,16 +68,22 @@ static void ReadRecord(const JsonRecord& json, Table<Row>& table) {
 }
 
 template <class Row>
-static void Request(const std::string& name, Table<Row>& table) {
+static void Request(
+    const std::string& name, Table<Row>& table, std::function<void()> check = [] {}) {
     DataCfg::flags[name] = false;
-    ConfigLoader::Load(name, [name, &table](const std::string& text) {
+    ConfigLoader::Load(name, [name, &table, check](const std::string& text) {
         table = JsonRecord::Parse(text).As<Table<Row>>();
+        check();
         DataCfg::flags[name] = true;
     });
 }
 
-void DataCfg::Init() {
-    Request("datatable_level", datatable_levels);
+void DataCfg::Init(const std::string& guideSong) {
+    Request("datatable_level", datatable_levels, [guideSong] {
+        if (guideSong.empty() || std::ranges::count(datatable_levels, guideSong, &datatable_level::musicPath) > 0)
+            return;
+        throw JsonError("it lacks the tutorial's song, " + guideSong);
+    });
     Request("cat_house_building", cat_house_buildings);
     Request("language_table", language_tables);
 }

@@ -15,7 +15,8 @@ struct DataCfg {
     static inline Table<cat_house_building> cat_house_buildings;
     static inline Table<language_table> language_tables;
 
-    static void Init();
+    // A song table without the song that the game falls back on, if one is named, counts as damaged.
+    static void Init(const std::string& guideSong = {});
     // No requested table is still on its way.
     static bool hasInit();
 };

@@ -2,9 +2,13 @@
 
 #include "platform/assets/JsonRecord.h"
 #include "platform/core/Log.h"
+#include "shell/records/Limits.h"
 #include "shell/tables/ConfigLoader.h"
 
 namespace qv {
+
+constexpr float kFastestSlide = 1000;
+constexpr float kMostSeconds = 3600;
 
 void bd_const::Init() { ConfigLoader::Load("bd_const", OnLoaded); }
 
@@ -15,19 +19,20 @@ void bd_const::OnLoaded(const std::string& text) {
     json.Read("ConverCoinsPercent", ConverCoinsPercent);
     json.Read("ConverTimeForward", ConverTimeForward);
     json.Read("InputScale", InputScale);
-    json.Read("SlideSpeed", SlideSpeed);
+    json.Read("SlideSpeed", SlideSpeed, 0.f, kFastestSlide);
     json.Read("ScoreSingle", ScoreSingle);
-    json.Read("IntHP", IntHP);
-    json.Read("ReviveHP", ReviveHP);
-    json.Read("ResurrectionTime", ResurrectionTime);
-    json.Read("InvincibleTime", InvincibleTime);
+    json.Read("IntHP", IntHP, 1, Limits::kHearts);
+    json.Read("ReviveHP", ReviveHP, 1, Limits::kHearts);
+    json.Read("ResurrectionTime", ResurrectionTime, 0.f, kMostSeconds);
+    json.Read("InvincibleTime", InvincibleTime, 0.f, kMostSeconds);
     json.Read("CameraDamp", CameraDamp);
     if (const auto name = json.Find("TokenName"); name && !name->IsString()) {
         Log::Error("error: info:TokenName value: {}", name->Text());  // Only a label: no reason to drop the rest.
     } else {
         json.Read("TokenName", TokenName);
     }
-    json.Read("GoldUINumber", GoldUINumber);
+    json.Read("GoldUINumber", GoldUINumber, 0, Limits::kGold);
+    if (SlideSpeed == 0 || IntHP == 0) json.Fail("no song can be played without SlideSpeed and IntHP");
     hasInit = true;
 }
 

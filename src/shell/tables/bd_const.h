@@ -24,7 +24,7 @@ struct bd_const {
     static inline bool hasInit = false;
 
     static void Init();
-    // Throws `JsonError` if the text does not parse or a number is not one.
+    // Throws `JsonError` if the text does not parse or a number is not one that can be played with.
     static void OnLoaded(const std::string& text);
 };
 

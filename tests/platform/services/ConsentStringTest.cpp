@@ -34,7 +34,8 @@ TEST(ConsentString, ReadsVendorsFromABitField) {
 }
 
 TEST(ConsentString, ReadsVendorsFromRangesAndIgnoresLaterSegments) {
-    const auto consent = ConsentString::Parse(Core(Ranges(756, 2) + Single(9) + Range(754, 756)) + ".YAAAAAAAAAAA");
+    const auto consent =
+        ConsentString::Parse(Core(Ranges(756, 3) + Range(755, 756) + Single(9) + Range(754, 755)) + ".YAAAAAAAAAAA");
     ASSERT_TRUE(consent);
     EXPECT_EQ(consent->vendors, (std::set{9, 754, 755, 756}));
 }

@@ -55,6 +55,10 @@ TEST(MapDataTest, RefusesWhatCannotBePlayedAndNamesTheElement) {
         {[](MapData& m) { m.elements[kHold].holdPointList[1] = NAN; }, "at depth 40: a number"},
         {[](MapData& m) { m.elements[kFinish].pos.x = INFINITY; }, "\"Finish\" at depth 50: a number"},
         {[](MapData& m) { m.elements[kLongPad].updateType = ElementUpdateType::Move; }, "its slide"},
+        {[](MapData& m) { m.elements[kCoin].musicTime = 1e38f; }, "at depth 30: a number"},
+        {[](MapData& m) { m.elements[kFinish].pos.z = 0; }, "the track has no length"},
+        {[](MapData& m) { m.delayTime = 1e10f; }, "delayTime"},
+        {[](MapData& m) { m.forwardSpeed = 1e38f; }, "forwardSpeed "},
         {[](MapData& m) { m.forwardSpeed = 0; }, "forwardSpeed "},
         {[](MapData& m) { m.forwardSpeedTwo = -1; }, "forwardSpeedTwo"},
     };

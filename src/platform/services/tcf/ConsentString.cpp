@@ -1,5 +1,6 @@
 #include "platform/services/tcf/ConsentString.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -73,13 +74,18 @@ std::set<int> ReadBitField(Bits& bits, int highestId) {
 }
 
 std::optional<std::set<int>> ReadRanges(Bits& bits, int highestId) {
-    std::set<int> ids;
+    // Ranges may overlap, so they are marked first: thousands of wide ones must not each be counted out.
+    std::vector<char> listed(highestId + 1);
     for (int entries = bits.ReadInt(kCountBits); entries > 0; --entries) {
         const bool isRange = bits.Read(1);
         const int first = bits.ReadInt(kVendorBits);
         const int last = isRange ? bits.ReadInt(kVendorBits) : first;
         if (first < 1 || last < first || last > highestId) return std::nullopt;
-        for (int id = first; id <= last; ++id) ids.insert(ids.end(), id);
+        std::fill(listed.begin() + first, listed.begin() + last + 1, char{1});
+    }
+    std::set<int> ids;
+    for (int id = 1; id <= highestId; ++id) {
+        if (listed[id]) ids.insert(id);
     }
     return ids;
 }

@@ -1,0 +1,56 @@
+#include "shell/state/StoredRanges.h"
+
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace qv::Stored {
+namespace {
+
+struct Range {
+    std::string_view keysBeginningWith;
+    double least;
+    double most;
+};
+
+constexpr double kMostBalance = std::numeric_limits<int>::max();
+constexpr double kMostCount = 1e9;
+constexpr double kMostStars = 9;
+
+// The first line that fits a key holds.
+constexpr Range kRanges[] = {
+    {"PlayerGold", 0, kMostBalance},
+    {"PlayerDiamond", 0, kMostBalance},
+    {"MusicStarCrownCount_", 0, kMostStars},
+    {"NormalPatternStar_", 0, kMostStars},
+    {"EndlessPatternStar_", 0, kMostStars},
+    {"ChallengeLevelMusicStar_", 0, kMostStars},
+    {"MusicSchedule_", 0, kMostStars},
+    {"User_Delay_Time", -1, 1},
+    {"RhythmLineHeight", -kMostCount, kMostCount},
+    {"", -1, kMostCount},
+};
+
+bool IsPossible(std::string_view key, double number) {
+    for (const Range& range : kRanges) {
+        if (key.starts_with(range.keysBeginningWith)) return number >= range.least && number <= range.most;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ForgetImpossibleNumbers() {
+    for (const std::string& key : Prefs::Keys()) {
+        const PrefValue value = *Prefs::Get(key);
+        if (std::holds_alternative<std::string>(value)) continue;
+        const int* whole = std::get_if<int>(&value);
+        const double number = whole ? static_cast<double>(*whole) : std::get<float>(value);
+        if (IsPossible(key, number)) continue;
+        Log::Warning("The stored value {} cannot be {}, and is forgotten", key, number);
+        Prefs::Delete(key);
+    }
+}
+
+}  // namespace qv::Stored
