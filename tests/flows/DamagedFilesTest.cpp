@@ -52,6 +52,11 @@ TEST(DamagedFiles, AFileWithNoFallbackStopsTheGameByName) {
         {"Lists/cats.json", R"("HP": 1)", R"("HP": 2147483647)"},
         {"Lists/boards.json", "Boards/1", "Boards/99"},
         {"Lists/boards.json", "", "[]"},
+        {"Lists/calendar.json", "", "[]"},
+        {"Lists/card_flip.json", "", "[{}, {}, {}]"},
+        {"Lists/challenge.json", "", "[{}, {}]"},
+        {"Lists/offers.json", "", "[{}, {}]"},
+        {"Lists/wheel.json", "Gold", "GiftBox"},
         {"Fonts/Comfortaa-Bold.ttf", "", "no font"},
     };
     for (const Damage& damage : cases) {

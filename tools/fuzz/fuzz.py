@@ -31,7 +31,7 @@ CONTENT = {
 KINDS = [*CONTENT, "values", "store"]
 DRAWN_KINDS = {"images", "fonts", "shaders"}
 PLAY_BUTTON = "InternalStartPlayUIPanel/playButton"
-ENDLESS_TAB = "InternalStartPlayUIPanel/patternUIToggleRoot/TAB"
+ENDLESS_TAB = "InternalStartPlayUIPanel/patternUIToggleRoot/tab1"
 LONGEST_REPLY_SECONDS = 60
 
 

@@ -4,6 +4,7 @@
 
 #include "platform/assets/JsonRecord.h"
 #include "shell/records/Limits.h"
+#include "shell/state/ListChecks.h"
 #include "shell/tables/ConfigLoader.h"
 
 namespace qv {
@@ -109,33 +110,24 @@ static void ReadRecord(const JsonRecord& json, PlayDiceDatas& square) {
 }
 
 template <class Record>
-static void ReadList(
-    const std::string& name, std::vector<Record>& list, std::function<void()> check = [] {}) {
+static void ReadList(const std::string& name, std::vector<Record>& list,
+                     void (*check)(const std::vector<Record>&) = nullptr) {
     ConfigLoader::LoadBuiltIn("Lists/" + name + ".json", [&](const std::string& text) {
         list = JsonRecord::Parse(text).As<std::vector<Record>>();
-        check();
+        if (check) check(list);
     });
 }
 
-// The family is the beginning of the names of the models that fit.
-static void CheckRoles(const std::vector<RoleAssets>& roles, std::string_view family) {
-    if (std::ranges::count(roles, "1", &RoleAssets::Name) == 0)
-        throw JsonError(R"(a new player needs the one named "1")");
-    for (const RoleAssets& role : roles) {
-        if (!role.Main.name.starts_with(family) || !role.Main.Get()) throw JsonError(role.Name + " has no model");
-    }
-}
-
 void GameLists::ReadLists() {
-    ReadList("cats", Roles, [this] { CheckRoles(Roles, "Cats/"); });
-    ReadList("boards", Vehicles, [this] { CheckRoles(Vehicles, "Boards/"); });
-    ReadList("card_flip", dailyRewards);
-    ReadList("calendar", landRewards);
-    ReadList("offers", pushDatas);
-    ReadList("challenge", challengeLevelDatas);
+    ReadList("cats", Roles, ListChecks::Cats);
+    ReadList("boards", Vehicles, ListChecks::Boards);
+    ReadList("card_flip", dailyRewards, ListChecks::CardFlip);
+    ReadList("calendar", landRewards, ListChecks::Calendar);
+    ReadList("offers", pushDatas, ListChecks::Offers);
+    ReadList("challenge", challengeLevelDatas, ListChecks::Challenge);
     ReadList("dice_board", playDiceDatas);
     ReadList("popups", atuoUIPanel);
-    ReadList("wheel", goLuckyDrawRewards);
+    ReadList("wheel", goLuckyDrawRewards, ListChecks::Wheel);
     ConfigLoader::LoadBuiltIn("Lists/game.json", [this](const std::string& text) {
         const auto json = JsonRecord::Parse(text);
         json.Read("GuideMusicName", GuideMusicName);

@@ -29,7 +29,7 @@ constexpr Range kRanges[] = {
     {"MusicSchedule_", 0, kMostStars},
     {"User_Delay_Time", -1, 1},
     {"RhythmLineHeight", -kMostCount, kMostCount},
-    {"", -1, kMostCount},
+    {"", 0, kMostCount},  // A -1 for "none" is always a default, and never stored.
 };
 
 bool IsPossible(std::string_view key, double number) {
