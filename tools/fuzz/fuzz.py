@@ -32,6 +32,7 @@ KINDS = [*CONTENT, "values", "store"]
 DRAWN_KINDS = {"images", "fonts", "shaders"}
 PLAY_BUTTON = "InternalStartPlayUIPanel/playButton"
 ENDLESS_TAB = "InternalStartPlayUIPanel/patternUIToggleRoot/tab1"
+SCREENS_WITHOUT_ENTRY = ["BuildLoading"] * 3 + ["NewRoleUIPanel", "PlayDiceItem", "ScratchCardManager"]
 LONGEST_REPLY_SECONDS = 60
 
 
@@ -116,6 +117,8 @@ def tour(game, dice, kind):
     if kind != "levels":
         tap_about(game, dice, dice.choice([0, 40, 80]), draws)
     outcome = play(game, dice, draws)
+    if kind != "levels" and dice.random() < 0.4:
+        game("open " + dice.choice(SCREENS_WITHOUT_ENTRY))
     tap_about(game, dice, 8 if kind == "levels" else 30, draws)
     return "retried" if refusals else outcome
 
