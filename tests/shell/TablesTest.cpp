@@ -46,7 +46,7 @@ TEST_F(Tables, AFaultyTableIsReplacedByItsBuiltInCopy) {
         {R"({"1": {"musicName": "cut)", "parse error"},
         {R"({"2": {}, "1": {"gold": "free"}})", "/1/gold"},
         {R"({"1": {"gold": 1.5}})", "whole number"},
-        {R"({"1": {"gold": 3000000000}})", "too large"},
+        {R"({"1": {"group": 3000000000}})", "too large"},
         {R"({"1": {"speedAdd": [0, true]}})", "/1/speedAdd/1"},
         {R"({"1": {"gold": -5}})", "/1/gold: expected a number from 0 to 1000000"},
         {R"({"1": {"speedAdd": [0, -1]}})", "/1/speedAdd/1: expected a number from"},
