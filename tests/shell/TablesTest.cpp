@@ -21,7 +21,7 @@ protected:
         for (const std::string name : {"datatable_level", "cat_house_building", "language_table"}) {
             folder.Write("Json/" + name + ".json", R"({"1": {"musicName": "built in", "English": "Day {0}"}})");
         }
-        folder.Write("Json/bd_const.json", R"({"SlideSpeed": 6, "IntHP": 3, "TokenName": "Gold"})");
+        folder.Write("Json/bd_const.json", R"({"IntHP": 3, "TokenName": "Gold"})");
         Content::SetFolder(folder.path());
         Log::SetSink([this](Log::Level, std::string_view line) { log += line; });
     }

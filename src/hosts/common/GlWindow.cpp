@@ -43,4 +43,6 @@ Viewport GlWindow::PixelSize() const {
 extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus-1\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The sanitizer guesses where a loaded driver's thread-local data lies, and a wrong guess crashes its search for leaks.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif

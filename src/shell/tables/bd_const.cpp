@@ -7,10 +7,16 @@
 
 namespace qv {
 
+constexpr float kSlowestSlide = 0.1f;
 constexpr float kFastestSlide = 1000;
 constexpr float kMostSeconds = 3600;
 
-void bd_const::Init() { ConfigLoader::Load("bd_const", OnLoaded); }
+void bd_const::Init() {
+    // A constant that a newer table leaves out keeps its built-in value: 0 would mean no hearts, or no steering.
+    ConfigLoader::LoadBuiltIn("Json/bd_const.json", OnLoaded);
+    hasInit = false;
+    ConfigLoader::Load("bd_const", OnLoaded);
+}
 
 void bd_const::OnLoaded(const std::string& text) {
     const auto json = JsonRecord::Parse(text);
@@ -19,7 +25,7 @@ void bd_const::OnLoaded(const std::string& text) {
     json.Read("ConverCoinsPercent", ConverCoinsPercent);
     json.Read("ConverTimeForward", ConverTimeForward);
     json.Read("InputScale", InputScale);
-    json.Read("SlideSpeed", SlideSpeed, 0.f, kFastestSlide);
+    json.Read("SlideSpeed", SlideSpeed, kSlowestSlide, kFastestSlide);
     json.Read("ScoreSingle", ScoreSingle);
     json.Read("IntHP", IntHP, 1, Limits::kHearts);
     json.Read("ReviveHP", ReviveHP, 1, Limits::kHearts);
@@ -32,7 +38,6 @@ void bd_const::OnLoaded(const std::string& text) {
         json.Read("TokenName", TokenName);
     }
     json.Read("GoldUINumber", GoldUINumber, 0, Limits::kGold);
-    if (SlideSpeed == 0 || IntHP == 0) json.Fail("no song can be played without SlideSpeed and IntHP");
     hasInit = true;
 }
 
