@@ -34,6 +34,11 @@ protected:
         return game->Finish();
     }
 
+    void ExpectCleanQuit() {
+        const Process::Result result = Quit();
+        EXPECT_EQ(result.status, 0) << result.output;
+    }
+
     // Runs xdotool's commands on the game's window.
     std::string OnWindow(std::vector<std::string> commands) {
         commands.insert(commands.begin(), {"env", display, "xdotool", "search", "--name", "^Quorvina$"});
@@ -92,7 +97,7 @@ TEST_F(DesktopTest, AClickInAResizedWindowAnswersTheConsentForm) {
         return Stored("IABTCF_TCString").has_value();
     }));
 
-    EXPECT_EQ(Quit().status, 0);
+    ExpectCleanQuit();
     EXPECT_EQ(Stored("IsFirstLeave_"), PrefValue(1)) << "The game was not told of the quit";
     EXPECT_EQ(Stored("User_Delay_Time"), PrefValue(-0.02f));
 }
@@ -128,7 +133,7 @@ TEST_F(DesktopTest, ANewcomerClicksIntoARunAndSteersWithTheMouse) {
         return !Reported("Level_MIss").IsNull();
     }));
     EXPECT_LT(Reported("Level_MIss")["params"]["Rate"].Int(), unsteeredRate);
-    EXPECT_EQ(Quit().status, 0);
+    ExpectCleanQuit();
 }
 
 TEST_F(DesktopTest, RunsWithoutASoundDeviceAndPausesWhenItsWindowGoesAway) {

@@ -47,7 +47,7 @@ protected:
     }
 
     Names Picks(auto picker) {
-        return Outcomes([&] { return (data.*picker)(); }, &datatable_level::musicPath);
+        return Outcomes([&] { return std::invoke(picker, data); }, &datatable_level::musicPath);
     }
 };
 

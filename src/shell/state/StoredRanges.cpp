@@ -18,7 +18,6 @@ constexpr double kMostBalance = std::numeric_limits<int>::max();
 constexpr double kMostCount = 1e9;
 constexpr double kMostStars = 9;
 
-// The first line that fits a key holds.
 constexpr Range kRanges[] = {
     {"PlayerGold", 0, kMostBalance},
     {"PlayerDiamond", 0, kMostBalance},
@@ -28,15 +27,17 @@ constexpr Range kRanges[] = {
     {"ChallengeLevelMusicStar_", 0, kMostStars},
     {"MusicSchedule_", 0, kMostStars},
     {"User_Delay_Time", -1, 1},
-    {"RhythmLineHeight", -kMostCount, kMostCount},
-    {"", 0, kMostCount},  // A -1 for "none" is always a default, and never stored.
 };
 
-bool IsPossible(std::string_view key, double number) {
+// A -1 for "none" is always a default, and never stored.
+constexpr Range kAnyInteger{"", 0, kMostCount};
+constexpr Range kAnyFloat{"", -kMostCount, kMostCount};
+
+Range RangeOf(std::string_view key, const Range& otherwise) {
     for (const Range& range : kRanges) {
-        if (key.starts_with(range.keysBeginningWith)) return number >= range.least && number <= range.most;
+        if (key.starts_with(range.keysBeginningWith)) return range;
     }
-    return true;
+    return otherwise;
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void ForgetImpossibleNumbers() {
         if (std::holds_alternative<std::string>(value)) continue;
         const int* whole = std::get_if<int>(&value);
         const double number = whole ? static_cast<double>(*whole) : std::get<float>(value);
-        if (IsPossible(key, number)) continue;
+        const Range range = RangeOf(key, whole ? kAnyInteger : kAnyFloat);
+        if (number >= range.least && number <= range.most) continue;
         Log::Warning("The stored value {} cannot be {}, and is forgotten", key, number);
         Prefs::Delete(key);
     }

@@ -25,6 +25,13 @@ HeadsetType AskSoundSystem() {
     return HeadsetOfOutput(SdlOwned<char>(name).get());
 }
 
+HeadsetType AskOnOwnThread() {
+    const HeadsetType headset = AskSoundSystem();
+    // SDL keeps an error text for each thread, and frees it by itself only for the threads that it has started.
+    SDL_TLSCleanup();
+    return headset;
+}
+
 utsname System() {
     utsname system{};
     uname(&system);
@@ -52,7 +59,7 @@ HeadsetType DesktopDevice::DetectHeadset() {
         if (nextHeadset_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return headset_;
         headset_ = nextHeadset_.get();
     }
-    nextHeadset_ = std::async(std::launch::async, AskSoundSystem);
+    nextHeadset_ = std::async(std::launch::async, AskOnOwnThread);
     return headset_;
 }
 
