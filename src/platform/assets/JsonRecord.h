@@ -34,7 +34,8 @@ public:
     // The same for a number or an enum, or a list of them, that must lie within limits.
     template <class T, class Limit>
     void Read(std::string_view name, T& field, Limit least, Limit most) const {
-        if (const auto member = Find(name)) member->RequireWithin(static_cast<double>(least), static_cast<double>(most));
+        if (const auto member = Find(name))
+            member->RequireWithin(static_cast<double>(least), static_cast<double>(most));
         Read(name, field);
     }
 

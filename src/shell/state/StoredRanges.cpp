@@ -19,14 +19,10 @@ constexpr double kMostCount = 1e9;
 constexpr double kMostStars = 9;
 
 constexpr Range kRanges[] = {
-    {"PlayerGold", 0, kMostBalance},
-    {"PlayerDiamond", 0, kMostBalance},
-    {"MusicStarCrownCount_", 0, kMostStars},
-    {"NormalPatternStar_", 0, kMostStars},
-    {"EndlessPatternStar_", 0, kMostStars},
-    {"ChallengeLevelMusicStar_", 0, kMostStars},
-    {"MusicSchedule_", 0, kMostStars},
-    {"User_Delay_Time", -1, 1},
+    {"PlayerGold", 0, kMostBalance},         {"PlayerDiamond", 0, kMostBalance},
+    {"MusicStarCrownCount_", 0, kMostStars}, {"NormalPatternStar_", 0, kMostStars},
+    {"EndlessPatternStar_", 0, kMostStars},  {"ChallengeLevelMusicStar_", 0, kMostStars},
+    {"MusicSchedule_", 0, kMostStars},       {"User_Delay_Time", -1, 1},
 };
 
 // A -1 for "none" is always a default, and never stored.
