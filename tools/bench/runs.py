@@ -12,8 +12,13 @@ from report import DRAW_MEDIAN_MS, LOGIC_99_MS
 SCENES = 3
 STRETCH = 0.25  # seconds of play that count under one theme and view
 CELEBRATION = 0.5  # seconds of it that count as the run
+SECONDS_IN_2D = 5
 LONGER = 10
 DRAWN_SHARE = 0.1  # of the track as shipped
+
+
+def sight(state):
+    return f"{state['scene']}, theme {state['theme'] + 1}, {state['view']}D"
 
 
 def play(game, drawn=(True,)):
@@ -34,7 +39,7 @@ def play(game, drawn=(True,)):
         game.do("timer drawn" if is_drawn else "timer off")
         game.do(f"steer {STRETCH}")
         if is_drawn:
-            frames[f"{state['scene']}, theme {state['theme'] + 1}, {state['view']}D"] += game.times()
+            frames[sight(state)] += game.times()
         seconds -= STRETCH
     return frames
 
@@ -48,12 +53,34 @@ def count_shaders(cache):
     return sum(path.is_file() for path in cache.rglob("*"))
 
 
+def content_with(build, level):
+    """A copy of the content in which the busiest song has this level."""
+    content = shutil.copytree(build.content, build.new_folder() / "content")
+    (content / LEVELS / f"{build.busiest}.asset").write_text(json.dumps(level))
+    return content
+
+
+def play_2d_in_first_theme(build, scene, content):
+    """The song reaches the 2D view in its second theme, so this takes content in which the theme never changes."""
+    with Game(build, scene, content) as game:
+        game.wait_for_home()
+        game.start_run()
+        while (state := game.state())["playing"] and state["view"] != 2:
+            game.do("steer 1")
+        game.do("profile 0.1")
+        game.do("timer drawn")
+        game.do(f"steer {SECONDS_IN_2D}")
+        return {sight(state): game.times()}
+
+
 def measure_runs(build, report):
     report.frames_heading(
         f"The run: {build.busiest}, the song with most elements, from start to finish in each scene",
         "Bloom is on, and each frame is drawn and waited for. To save time, each scene plays a different third of the\n"
         "song's quarter-seconds undrawn and untimed. The driver's shader cache starts empty, so a shader\n"
         "compiled during the run shows as a new file there. Reads are the kernel's count for the whole process.")
+    level = build.levels[build.busiest]
+    one_theme = content_with(build, {**level, "elements": [{**each, "istheme": False} for each in level["elements"]]})
     compiled = read = 0
     for scene in range(SCENES):
         cache = build.new_folder()
@@ -66,6 +93,7 @@ def measure_runs(build, report):
             frames = play(game, drawn=[turn != scene for turn in range(SCENES)])
             compiled += count_shaders(cache) - shaders_before
             read += game.bytes_read() - read_before
+        frames.update(play_2d_in_first_theme(build, scene, one_theme))
         for name in sorted(frames):
             report.frames(name, frames[name])
     print()
@@ -91,8 +119,7 @@ def measure_long_track(build, report):
                    "Each track is played without drawing to near its end, and from there with it. Logic is slower\n"
                    "between drawn frames, which push it out of the processor's caches. The song plays only once, so the\n"
                    "long track's later laps are spared the measuring of its loudness.")
-    longer = shutil.copytree(build.content, build.new_folder() / "content")
-    (longer / LEVELS / f"{build.busiest}.asset").write_text(json.dumps(lengthened(build.levels[build.busiest])))
+    longer = content_with(build, lengthened(build.levels[build.busiest]))
     report.row("ms", [f"{cell} " for cell in ("frames", "p50", "p99", "CPU p99", "draw p50")])
     for name, content, laps in ("as shipped", build.content, 1), (f"{LONGER} times", longer, LONGER):
         with Game(build, 0, content) as game:
