@@ -237,6 +237,17 @@ def board_offer(game):
     game.look("offer_board_prize", "Celebration/prize", 0.7)
 
 
+# Gold is offered only two songs after another offer.
+@tour({"_PushAutoOrder_": "4_0", "_HomePushAutoOrder_": "3_0"})
+def gold_offer(game):
+    game.tap("PushUIPanel/closeButton")
+    for _ in range(2):
+        game.play("200")
+        game.tap("noThanksButton", "nextLevelButton")
+        game.do("wait 3")
+    game.look("offer_gold", "PushUIPanel")
+
+
 @tour()
 def wheel(game):
     game.tap("goLuckyDraw")
@@ -248,7 +259,7 @@ def wheel(game):
         game.do("wait 0.5")
         game.insist("shown GoLuckyDraw/closeButton")
         has_page = game.shows("bg_2")
-        game.look(f"wheel_prize{spin}", "bg_2" if has_page else "GoLuckyDraw", 0.9)
+        game.look(f"wheel_prize{spin}", "bg_2" if has_page else "BG_2Number", 0.9)
         if has_page:
             game.tap("closeButton_2")
     game.tap("button_Bg")

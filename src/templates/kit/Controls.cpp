@@ -58,7 +58,7 @@ qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle 
 
     const float gap = size.y * 0.1f;
     Node& content = Row(button.node(), "content", {0, size.y * kLipLift}, gap);
-    float room = size.x - size.y * 0.36f;
+    float room = size.x - std::max(size.y * 0.36f, size.x * 0.13f);
     if (style.icon) {
         const float iconSize = std::min(size.y * 0.5f, 76.f);
         Icon(content, "icon", style.icon, {}, iconSize);
