@@ -90,6 +90,12 @@ TEST(Calendar, DoublesOnlyForAWatchedVideoAndPaysADayOnce) {
     Claim(game, "closeButton");
 }
 
+TEST(Calendar, TakesANegativeStoredWeekForTheFirst) {
+    Playtest game(Due(0).With("LoginRewardWeek_", -3));
+    Claim(game);
+    EXPECT_EQ(game.Pref("PlayerGold"), 150);
+}
+
 TEST(Calendar, OpensByItselfWithNothingToClaimAfterAWeekEndedFromTheHomeButton) {
     Playtest game(Due(6).With("AutoLoginUIPanelTimer_", "2027_3_1").With("RoleUnlock_14", 1));
     game.TapWhenReady("loginRewardButton");

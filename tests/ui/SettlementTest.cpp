@@ -87,6 +87,7 @@ TEST_F(Settlement, PaysWhatTheButtonShowedAndOnlyOnce) {
     game.Tap("ad_Button");
     const int offered = Number("playGoldText");
     EXPECT_GE(offered, 2 * Number("plainGoldText"));
+    EXPECT_EQ(game.Text("multipleText"), "x" + std::to_string(offered / Number("plainGoldText")));
     game.WaitUntil([&] { return !game.Pref("PlayerGold").IsNull(); }, "the reward");
     game.TapWhenReady("noThanksButton");
     game.Tap("ad_Button");

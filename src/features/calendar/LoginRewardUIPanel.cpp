@@ -1,5 +1,7 @@
 #include "features/calendar/LoginRewardUIPanel.h"
 
+#include <algorithm>
+
 #include "features/calendar/LoginRewardItem.h"
 #include "features/prizes/Celebration.h"
 #include "features/prizes/PrizeView.h"
@@ -99,7 +101,7 @@ void LoginRewardUIPanel::BeginDay() {
 
 void LoginRewardUIPanel::LayOutWeek() {
     const GameCacheData& cache = *GameCacheData::Instance;
-    const int week = cache.GetLoginRewardWeek();
+    const int week = std::max(0, cache.GetLoginRewardWeek());
     const bool repeats = week >= std::ssize(cache.landRewards);
     loginBonus = repeats ? &cache.landRewards.back() : &cache.landRewards.at(week);
 

@@ -71,6 +71,14 @@ qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle 
 
 qv::Label& LabelOf(qv::Button& button) { return *Ref<qv::Label>(button.node().GetInTree<qv::Label>(true)); }
 
+qv::Label& LabelOf(qv::Button& button, std::string name) { return LabelOf(button.node(), std::move(name)); }
+
+qv::Label& LabelOf(Node& widget, std::string name) {
+    qv::Label& label = *Ref<qv::Label>(widget.GetInTree<qv::Label>(true));
+    label.node().name = std::move(name);
+    return label;
+}
+
 qv::Button& IconButton(Node& parent, std::string name, const std::string& icon, ButtonStyle style, Vec2 at,
                        float size) {
     qv::Button& button = Hotspot(parent, std::move(name), at, Vec2(size));

@@ -67,8 +67,11 @@ inline constexpr Vec2 kLesserButton{480, 112};
 
 qv::Button& Button(Node& parent, std::string name, Caption caption, ButtonStyle style, Vec2 at,
                    Vec2 size = kMainButton);
-// The caption of any button of the kit, for a price or a count that the game writes.
+// The caption of any button of the kit.
 qv::Label& LabelOf(qv::Button& button);
+// The caption of a button, a badge or a notice, named after the field through which the game writes it.
+qv::Label& LabelOf(qv::Button& button, std::string name);
+qv::Label& LabelOf(Node& widget, std::string name);
 // A glossy square with an icon alone.
 qv::Button& IconButton(Node& parent, std::string name, const std::string& icon, ButtonStyle style, Vec2 at,
                        float size = 130);

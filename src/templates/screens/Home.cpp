@@ -119,7 +119,7 @@ void AddFeatures(Home& home, Node& parent) {
     home.goLuckyDraw = Tile(left, "goLuckyDraw", "wheel", Text::HomeSpin, kit::Amber);
     kit::Spin(IconOf(*home.goLuckyDraw), 8);
     home.activitesButton = Tile(left, "activitesButton", "note", "", kit::Violet);
-    home.activitesMusicName = kit::LabelOf(*home.activitesButton);
+    home.activitesMusicName = kit::LabelOf(*home.activitesButton, "activitesMusicName");
     home.activitesMusicName->wrap = true;
     home.activitesMusicName->vertical = Label::Vertical::Top;
     home.activitesMusicName->node().SetSizeDelta({190, 100}).SetAnchoredPosition({0, -kTile / 2 - 70});
@@ -133,7 +133,7 @@ void AddFeatures(Home& home, Node& parent) {
     home.loveTransform = kit::Pulse(IconOf(*home.playVideoButton), 1.12f, 0.9f);
     MarkAsVideo(*home.playVideoButton);
     home.playDiceButton = Tile(right, "playDiceButton", "dice", "", kit::Go);
-    home.playDiceText = kit::LabelOf(*home.playDiceButton);
+    home.playDiceText = kit::LabelOf(*home.playDiceButton, "playDiceText");
 }
 
 void AddPlayRow(Home& home, Node& bottom) {

@@ -103,7 +103,7 @@ void AddButtons(SettlementUIPanel& result, Node& parent) {
     result.playGoldText = kit::Label(offer, "playGoldText", "",
                                      kit::Heading.Sized(62).OutlinedIn(kit::Amber.outline).Left(), {}, {180, 0});
     Node& badge = kit::Badge(result.ad_Button->node(), "multiple", "", kit::kRed, {356, 68}, {120, 72});
-    result.multipleText = kit::Pulse(badge, 1.12f, 0.8f).GetInTree<Label>(true);
+    result.multipleText = kit::LabelOf(kit::Pulse(badge, 1.12f, 0.8f), "multipleText");
     result.goGoldStartPosition = kit::Group(parent, "goGoldStartPosition", {0, -100});
 
     result.noThanksButton = kit::Hotspot(parent, "noThanksButton", {0, -574}, {760, 104});

@@ -86,7 +86,7 @@ void AddButtons(CellViewRow& card, Node& root) {
     kit::Icon(kit::Disc(*card.goLcok, "lock", kit::kWell, {}, 88).node(), "icon", "lock", {}, 54);
     card.videoUnlockButton = kit::Button(*card.goLcok, "videoUnlockButton", Text::Free, kit::Video, {}, kButtonSize);
     card.tokenUnlockButton = kit::Button(*card.goLcok, "tokenUnlockButton", "", kit::Price, {}, kButtonSize);
-    card.tokenUnlockText = kit::LabelOf(*card.tokenUnlockButton);
+    card.tokenUnlockText = kit::LabelOf(*card.tokenUnlockButton, "tokenUnlockText");
     card.tokenUnlockImage = card.tokenUnlockButton->node().Find("content/icon")->Get<Image>();
     card.goldSprite = kit::IconSprite("coin");
     card.diamondSprite = kit::IconSprite("gem");

@@ -104,7 +104,7 @@ void AddGrandPrize(ChallengeLevelUIPanel& panel, Node& root) {
     panel.goGet = reveal.root;
     panel.getButton = reveal.button;
     panel.getImage = reveal.prize.goldImage_2;
-    panel.goGetText = reveal.prize.numberText_2;
+    panel.goGetText = kit::LabelOf(reveal.prize.numberText_2->node(), "goGetText");
     panel.startGold = reveal.prize.node();
     SetActive({panel.getImage->node(), panel.goGetText->node()}, true);
     panel.spriteOne = kit::IconSprite("coins");

@@ -58,8 +58,8 @@ BuildingDownItem& AddOption(Panel& house, Node& row, int number) {
     option.freeButton = kit::Button(card, "freeButton", Text::HousePlace, kit::Go, kButtonAt, kButtonSize);
     option.goldButton = kit::Button(card, "goldButton", "", kit::Price, kButtonAt, kButtonSize);
     option.adButton = kit::Button(card, "adButton", "", kit::Video, kButtonAt, kButtonSize);
-    option.goldButtonText = kit::LabelOf(*option.goldButton);
-    option.adButtonText = kit::LabelOf(*option.adButton);
+    option.goldButtonText = kit::LabelOf(*option.goldButton, "goldButtonText");
+    option.adButtonText = kit::LabelOf(*option.adButton, "adButtonText");
 
     option.goSelect = kit::Fill(card, "goSelect");
     kit::Rim(*option.goSelect, "rim", kit::kGold);
@@ -93,8 +93,8 @@ void BuildRoleCard(Node& root, const Panel& house) {
     card.selectImage = kit::Icon(card.selectButton->node(), "selectImage", "swipe", {0, 4}, 76).node();
     card.goldButton = kit::Button(root, "goldButton", "", kit::Price, kButtonAt, kButtonSize);
     card.adButton = kit::Button(root, "adButton", "", kit::Video, kButtonAt, kButtonSize);
-    card.goldText = kit::LabelOf(*card.goldButton);
-    card.adText = kit::LabelOf(*card.adButton);
+    card.goldText = kit::LabelOf(*card.goldButton, "goldText");
+    card.adText = kit::LabelOf(*card.adButton, "adText");
 
     card.goSelect = kit::Rim(root, "goSelect", kit::kGold).node();
     card.goGuide = kit::Fill(root, "goGuide");
@@ -122,8 +122,8 @@ void AddSeatPrice(Panel& house, Node& frame) {
     kit::Label(node, "hint", Text::HouseSeatLocked, kit::Body, {0, 55}, {960, 0});
     house.roleGoldButton = kit::Button(node, "roleGoldButton", "", kit::Price, kButtonAt, kButtonSize);
     house.adButton = kit::Button(node, "adButton", "", kit::Video, kButtonAt, kButtonSize);
-    house.goRoleGoldText = kit::LabelOf(*house.roleGoldButton);
-    house.adButtonText = kit::LabelOf(*house.adButton);
+    house.goRoleGoldText = kit::LabelOf(*house.roleGoldButton, "goRoleGoldText");
+    house.adButtonText = kit::LabelOf(*house.adButton, "adButtonText");
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void BuildGoLuckyDraw(Node& root) {
     AddButtons(panel, card);
     AddWheel(panel, card);
     panel.goTip = kit::Notice(root, "goTip", {0, -356}, "");
-    panel.goTipText = panel.goTip->GetInTree<Label>(true);
+    panel.goTipText = kit::LabelOf(*panel.goTip, "goTipText");
 
     const kit::RevealParts reveal = kit::Reveal(root, "bg_2", "closeButton_2");
     panel.bg_2 = reveal.root;

@@ -83,14 +83,14 @@ void AddButtons(NewRoleUIPanel& panel, Node& bottom) {
     constexpr Vec2 kAt{0, kit::kBannerHeight + 130};
     panel.useButton = kit::Button(bottom, "useButton", Text::ShopUse, kit::Go, kAt);
     panel.goldUnlockButton = kit::Button(bottom, "goldUnlockButton", "", kit::Price, kAt);
-    panel.goldText = kit::LabelOf(*panel.goldUnlockButton);
+    panel.goldText = kit::LabelOf(*panel.goldUnlockButton, "goldText");
     panel.adUnlockButton = kit::Button(bottom, "adUnlockButton", "", kit::Video, kAt);
-    panel.adNumber = kit::LabelOf(*panel.adUnlockButton);
+    panel.adNumber = kit::LabelOf(*panel.adUnlockButton, "adNumber");
     Button& inUse = kit::Button(bottom, "goInUseButton", Text::ShopInUse, kit::Quiet.With("check"), kAt);
     panel.goInUseButton = inUse.node();
     Button& trial = kit::Button(bottom, "goTrial", Text::TrialMark, kit::Cyan.With("clock"), kAt);
     panel.goTrial = trial.node();
-    panel.goTrialText = kit::LabelOf(trial);
+    panel.goTrialText = kit::LabelOf(trial, "goTrialText");
     panel.goAdTap = kit::Notice(bottom, "goAdTap", kAt + Vec2(0, 170));
     panel.goGoldTips = kit::Notice(bottom, "goGoldTips", kAt + Vec2(0, 20), Text::ShopShortOfGold);
 }
@@ -103,7 +103,7 @@ void BuildNewRoleUIPanel(Node& root) {
     panel.scrollView = AddCarousel(AddSheet(root));
     panel.closeButton = kit::PageHeader(root, Text::Cats, "closeButton");
     AddButtons(panel, kit::Bottom(root));
-    panel.goCelebration = kit::Fanfare(root, "celebration", {0, -380});
+    panel.goCelebration = kit::Fanfare(root, "goCelebration", {0, -380});
     kit::Streamer(*panel.goCelebration, Text::ShopUnlocked, {0, 400});
     panel.goCelebration->SetActive(false);
 }

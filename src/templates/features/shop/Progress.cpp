@@ -87,7 +87,7 @@ void BuildNewSkinUIPanel(Node& root) {
     panel.roleProgressText = kit::Label(root, "roleProgressText", "", kit::Amount.Sized(96), {0, -228}, {600, 0});
     AddPaws(panel, root, {0, -350});
     panel.goSkill = kit::Badge(root, "goSkill", "", kit::kGreen, {356, 90}, {300, 76});
-    panel.cotentText = panel.goSkill->GetInTree<Label>();
+    panel.cotentText = kit::LabelOf(*panel.goSkill, "cotentText");
     AddHeadings(panel, root);
     AddButtons(panel, root);
 }

@@ -31,9 +31,9 @@ void AddCardButtons(RoleItem& item, Node& card) {
     constexpr Vec2 kSize{270, 100};
     item.selectButton = kit::Button(card, "selectButton", Text::ShopUse, kit::Go, kAt, kSize);
     item.goldButton = kit::Button(card, "goldButton", "", kit::Price, kAt, kSize);
-    item.goldButtonText = kit::LabelOf(*item.goldButton);
+    item.goldButtonText = kit::LabelOf(*item.goldButton, "goldButtonText");
     item.adButton = kit::Button(card, "adButton", "", kit::Video, kAt, kSize);
-    item.adButtonText = kit::LabelOf(*item.adButton);
+    item.adButtonText = kit::LabelOf(*item.adButton, "adButtonText");
 
     constexpr Color kDeepGreen = Color::Hex(0x0f9457);
     item.goUse = kit::SpringIn(kit::Row(card, "goUse", kAt, 10));
@@ -98,7 +98,8 @@ void AddPreview(NewRoleShopUIPanel& shop, Node& top) {
 }
 
 void AddTabs(NewRoleShopUIPanel& shop, Node& top) {
-    shop.uIToggleRootRoleStopList = kit::Tabs(top, "tabs", {Text::Cats, Text::Boards}, {0, -kTabsDepth});
+    shop.uIToggleRootRoleStopList =
+        kit::Tabs(top, "uIToggleRootRoleStopList", {Text::Cats, Text::Boards}, {0, -kTabsDepth});
     Node& tabs = shop.uIToggleRootRoleStopList->node();
     shop.goRoleRed = kit::RedDot(*tabs.Find("tab0"), "goRoleRed");
     shop.goRoleVehicle = kit::RedDot(*tabs.Find("tab1"), "goRoleVehicle");
