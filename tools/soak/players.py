@@ -54,7 +54,11 @@ class Player:
             self.wait(0.05)
             self.do("move {:.0f} {:.0f}".format(*(a + (b - a) * step / steps for a, b in zip(start, end))))
         self.wait(0.05)
+        self.let_go()
+
+    def let_go(self):
         self.do("up")
+        self.do("wait 0.02")  # or the next command would be credited with what this one did
 
     def scroll(self):
         x = self.dice.randrange(100, WIDTH - 100)
@@ -204,7 +208,7 @@ class RandomPlayer(Player):
             self.do(f"down {control['x']} {control['y']}")
             self.wait(2)
             self.dice.choice([self.look_away, self.stall, lambda: None])()
-            self.do("up")
+            self.let_go()
 
     def drag_anywhere(self):
         self.drag(self.point(), self.point())
