@@ -9,6 +9,7 @@ from pathlib import Path
 LEVELS = "Assets/_Resources/Level/Data"
 HOME = "InternalStartPlayUIPanel"
 FRAME = 1 / 60
+SCENES = 3
 
 DONE_ONCE = """ExternalResurrectionGuide GuideInternalStart MusicGuide_ RateUsNumber_ LuckyDrawStartShow_ AdDisableData_
     ChallengeLevelStartShow_ GoLuckyDrawStartUIShow_ ChallengeLevelStartUIShow_""".split()

@@ -3,7 +3,7 @@
 import statistics
 import time
 
-from game import FRAME, HOME, Game, megabytes
+from game import FRAME, HOME, SCENES, Game, megabytes
 
 LAUNCHES = 3
 CHANGES, FIRST_CHANGES = 200, 20
@@ -62,7 +62,12 @@ def change_song(game, turn):
 
 def measure_song_changes(build, report):
     report.heading("Song to song", f"From the tap in the song list to the home screen of that song, at 60 frames a second, over the\n"
-                   f"first {FIRST_CHANGES} changes. Memory is the resident set, with the software renderer's own.")
+                   f"first {FIRST_CHANGES} changes. Memory is the resident set, with the software renderer's own. As after a\n"
+                   "first launch, the driver has the scenes' shaders in its cache.")
+    for scene in range(SCENES):
+        with Game(build, scene) as game:
+            game.wait_for_home()
+            game.do("profile 0")
     seconds, resident, songs = [], [], set()
     with Game(build) as game:
         game.do("timer drawn")

@@ -6,10 +6,9 @@ import json
 import shutil
 import time
 
-from game import LEVELS, Game
+from game import LEVELS, SCENES, Game, megabytes
 from report import DRAW_MEDIAN_MS, LOGIC_99_MS
 
-SCENES = 3
 STRETCH = 0.25  # seconds of play that count under one theme and view
 CELEBRATION = 0.5  # seconds of it that count as the run
 SECONDS_IN_2D = 5
@@ -81,7 +80,7 @@ def measure_runs(build, report):
         "compiled during the run shows as a new file there. Reads are the kernel's count for the whole process.")
     level = build.levels[build.busiest]
     one_theme = content_with(build, {**level, "elements": [{**each, "istheme": False} for each in level["elements"]]})
-    compiled = read = 0
+    compiled = read = resident = 0
     for scene in range(SCENES):
         cache = build.new_folder()
         with Game(build, scene, shader_cache=cache) as game:
@@ -93,12 +92,14 @@ def measure_runs(build, report):
             frames = play(game, drawn=[turn != scene for turn in range(SCENES)])
             compiled += count_shaders(cache) - shaders_before
             read += game.bytes_read() - read_before
+            resident = max(resident, megabytes(game.process, "VmHWM"))
         frames.update(play_2d_in_first_theme(build, scene, one_theme))
         for name in sorted(frames):
             report.frames(name, frames[name])
     print()
     report.figure("shaders compiled during the runs", compiled, limit=0)
     report.figure("bytes read from files during the runs", read, limit=0)
+    report.figure("most resident, with every shader compiled anew", resident, "MB", limit=200)
 
 
 def lengthened(level):

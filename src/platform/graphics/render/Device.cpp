@@ -1,6 +1,7 @@
 #include "platform/graphics/render/Device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "platform/core/Immortal.h"
 #include "platform/graphics/Bloom.h"
@@ -20,6 +21,13 @@ bool IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+// Compiling shaders, and the level before this one, leave holes in the heap that stay resident unless given back.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -81,6 +89,7 @@ void Device::WarmUp(unsigned window, const Screen::View& area) {
     windowBuffer_.Begin(Scene(area));
     Painter(*camera, list).Rehearse();
     DrawToWindow(*camera, window, area);
+    ReturnFreedMemory();
 }
 
 }  // namespace qv
