@@ -43,7 +43,7 @@ def possessions(saved):
 
 
 def owes_a_draw(saved):
-    return saved.get("GoLuckyDrawUnpaidBox_", -1) >= 0
+    return "GoLuckyDrawUnpaidBox_" in saved
 
 
 def require(holds, complaint):

@@ -59,6 +59,7 @@ public:
 
 private:
     static constexpr int kNoBox = -1;
+    static constexpr const char* kUnpaidBoxKey = "GoLuckyDrawUnpaidBox_";
     static constexpr const char* kNothing = "Null";
     static constexpr const char* kAdsType = "AdLuckySpin";
 
@@ -108,7 +109,7 @@ private:
     bool isMusicOver = false, isRoleOver = false;  // There is none left to offer.
 
     // The box of a draw that is spent and not yet paid, so that it outlasts a game that ends during the spin.
-    Pref<int> unpaidBox_{"GoLuckyDrawUnpaidBox_", kNoBox};
+    Pref<int> unpaidBox_{kUnpaidBoxKey, kNoBox};
     Pref<int> hasDrawnFree_{"GoLuckyDrawFree_"};
     Pref<std::string> offeredSong_{"GoLuckyDrawMusic_", kNothing};
     Pref<std::string> offeredCat_{"GoLuckyDrawRole_", kNothing};

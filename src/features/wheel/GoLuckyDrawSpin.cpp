@@ -76,7 +76,7 @@ Routine GoLuckyDraw::Move() {
 
     closeButton->node().SetActive(true);
     isRotate = false;
-    unpaidBox_ = kNoBox;
+    Prefs::Delete(kUnpaidBoxKey);
     TokenAnimator();
 }
 
