@@ -76,14 +76,16 @@ void DesktopHost::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-// The game's clock stands still while the window is away, and the mixer falls silent by itself when frames stop.
+// The game's clock stands still while the window is away, and nothing sounds.
 void DesktopHost::SetMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
     if (minimised) Engine::SetFocus(false);
     Engine::SetPaused(minimised);
     if (minimised) {
         sound_.Follow(frameTime_);
+        sound_.Close();
     } else {
+        sound_.Open();
         frameTime_ = realTime_.Seconds();
     }
 }

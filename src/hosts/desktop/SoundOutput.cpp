@@ -1,5 +1,7 @@
 #include "hosts/desktop/SoundOutput.h"
 
+#include <utility>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 
@@ -13,7 +15,12 @@ constexpr int kBlocksAhead = 2;
 
 }  // namespace
 
-SoundOutput::SoundOutput(const Stopwatch& realTime) : realTime_(realTime), mixer_(kSampleRate) {
+SoundOutput::SoundOutput(const Stopwatch& realTime) : realTime_(realTime), mixer_(kSampleRate) { Open(); }
+
+SoundOutput::~SoundOutput() { Close(); }
+
+void SoundOutput::Open() {
+    if (device_ != 0) return;
     const SDL_AudioSpec wanted{.freq = kSampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
@@ -30,8 +37,8 @@ SoundOutput::SoundOutput(const Stopwatch& realTime) : realTime_(realTime), mixer
     SDL_PauseAudioDevice(device_, false);
 }
 
-SoundOutput::~SoundOutput() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+void SoundOutput::Close() {
+    if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
 }
 
 void SoundOutput::Follow(double frameTime) { mixer_.Follow(AudioSource::Survey(), frameTime); }

@@ -18,6 +18,10 @@ public:
     // Seconds from the mixing of a sample until it is heard, as far as the device tells.
     double Latency() const { return latency_; }
 
+    // The device is open from the start. Even a paused one wakes a hundred times a second, to play silence.
+    void Open();
+    void Close();
+
 private:
     static void Fill(void* output, Uint8* bytes, int size);
 
