@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "hosts/headless/OffscreenWindow.h"
 #include "hosts/headless/services/ScriptedServices.h"
 #include "platform/Engine.h"
+#include "platform/assets/Download.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -33,6 +35,8 @@ long HeadlessHost::FramesIn(double seconds) const {
 }
 
 void HeadlessHost::RunFrame(double seconds) {
+    // A server answers in real time, which the virtual clock would otherwise outrun.
+    if (Download::AnyUnderWay()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     if (!timer) return Engine::Frame(seconds);
     const Cost logic = Cost::Of([seconds] { Engine::Frame(seconds); });
     timer->frames.push_back({logic, timer->draws ? Cost::Of([this] { Draw(); }) : Cost()});

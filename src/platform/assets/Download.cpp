@@ -13,6 +13,8 @@ namespace {
 constexpr long kStallSeconds = 5;
 constexpr long kHttpOk = 200;
 
+std::atomic<int> underWay = 0;
+
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
 
@@ -57,11 +59,15 @@ Download::Download(std::string url, std::int64_t mostBytes, std::optional<Clock:
         return;
     }
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    ++underWay;
     thread_ = std::jthread([this](const std::stop_token& stop) {
         Run(stop);
         done_ = true;
+        --underWay;
     });
 }
+
+bool Download::AnyUnderWay() { return underWay > 0; }
 
 bool Download::IsAllowed(const std::string& url) {
     const std::string scheme = UrlPiece(url, CURLUPART_SCHEME);

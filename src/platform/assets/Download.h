@@ -21,6 +21,7 @@ public:
     Download(std::string url, std::int64_t mostBytes, std::optional<Clock::time_point> deadline = {});
 
     static bool IsAllowed(const std::string& url);
+    static bool AnyUnderWay();
 
     bool IsDone() const { return done_; }
     std::int64_t received() const { return received_; }
