@@ -37,8 +37,8 @@ Routine AAManager::CheckCatalogs() {
     const auto check = RemoteContent::BeginCheck();
     while (check && !check->IsDone()) co_await NextFrame();
     const bool isOutdated = check && RemoteContent::FinishCheck(*check);
-    Log::Debug("Status {}", check && check->error() ? "Failed" : "Succeeded");
-    Log::Debug("Need Update Catalogs Count {}", isOutdated ? 1 : 0);
+    Log::Debug("Status {0}", check && check->error() ? "Failed" : "Succeeded");
+    Log::Debug("Need Update Catalogs Count {0}", isOutdated ? 1 : 0);
 
     if (isOutdated) {
         const auto update = RemoteContent::BeginUpdate();

@@ -59,7 +59,7 @@ std::string LanguageName(LanguageType language) {
 std::string GetInfoById(int id) {
     const language_table* row = DataCfg::language_tables.Find(id);
     if (!row) {
-        Log::Error("Language Table Has No Id {}", id);
+        Log::Error("Language Table Has No Id {0}", id);
         return {};
     }
     switch (CurrentLanguage) {

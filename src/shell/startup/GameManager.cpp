@@ -131,7 +131,7 @@ void GameManager::GotoLevel() {
     data.sceneIndex = SceneAfter(data.sceneIndex);
 
     // The bar stays at 0 while the scene loads: it is the level controller's, for the level's data.
-    SwitchSceneUtility::Instance->SwitchTo(fmt::format("Quorvina{}", data.sceneIndex + 1),
+    SwitchSceneUtility::Instance->SwitchTo(fmt::format("Quorvina{0}", data.sceneIndex + 1),
                                            {this, [](auto) { LoadingUIPanel::Instance->Show(false); }},
                                            {this, [](auto, float) { LoadingUIPanel::Instance->Progress(0); }},
                                            {this, [this](auto) { OnLevelSceneLoaded(); }});

@@ -54,9 +54,9 @@ struct SongValues {
     int GetLevelStartSum(const std::string& id) const { return Prefs::GetInt("LevelStartSum_" + id); }
     void SetLevelStartSum(const std::string& id) { Stored::AddOne("LevelStartSum_" + id); }
 
-    int GetNewStarData(int group, int id) const { return Prefs::GetInt(fmt::format("{}_NewStarData_{}", group, id)); }
+    int GetNewStarData(int group, int id) const { return Prefs::GetInt(fmt::format("{0}_NewStarData_{1}", group, id)); }
     void SetNewStarData(int group, int id, int value) {
-        Prefs::SetInt(fmt::format("{}_NewStarData_{}", group, id), value);
+        Prefs::SetInt(fmt::format("{0}_NewStarData_{1}", group, id), value);
     }
 };
 
