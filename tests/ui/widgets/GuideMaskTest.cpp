@@ -1,5 +1,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "shell/state/GameCacheData.h"
 #include "support/DrawnCanvasFixture.h"
 #include "templates/widgets/WidgetTemplates.h"
 #include "ui/widgets/guide/GuideMask.h"
@@ -31,6 +32,7 @@ struct GuideMaskTest : DrawnCanvasFixture {
 };
 
 TEST_F(GuideMaskTest, AStepLetsOnlyItsTargetBePressedAndOnlyOnceTheHandPoints) {
+    Node::Create("GameCacheData").Add<GameCacheData>();  // the hand's sound asks the settings
     mask.ShowGuideTwoInit(&target);
     RunSeconds(1.4);
     EXPECT_EQ(TapBoth(), "");
