@@ -220,11 +220,15 @@ def calendar(game):
     game.do("wait 3")
     game.tap("loginRewardButton")
     game.look("calendar_claimed", "LoginRewardUIPanel")
+    game.tap("day4/playButton")
+    game.look("calendar_preview", "day4/PlayMusicRawImage", 1.5)
 
 
 @tour({"_PushAutoOrder_": "4_0"})
 def song_offer(game):
     game.look("offer_song", "PushUIPanel", 2)
+    game.tap("PushUIPanel/playButton")
+    game.look("offer_song_preview", "PushUIPanel/PlayMusicRawImage", 1.5)
     game.look_without_video("offer_no_video", "PushUIPanel/adButton", "PushUIPanel/goTips")
     game.tap("PushUIPanel/adButton")
     game.look("offer_song_prize", "Celebration/prize", 0.7)
@@ -256,6 +260,8 @@ def wheel(game):
         game.tap("GoLuckyDraw/" + button)
         if spin > 0:
             game.watch_video()
+        else:
+            game.look("wheel_spinning", "GoLuckyDraw", 1.2)
         game.do("wait 0.5")
         game.insist("shown GoLuckyDraw/closeButton")
         has_page = game.shows("bg_2")
@@ -272,6 +278,21 @@ def cards(game):
     game.tap("rewardButton#5")
     game.look("cards_revealed", "DailyRewardUIPanel", 2.5)
     game.look_without_video("cards_no_video", "DailyRewardUIPanel/playVideoButton", "goTap")
+    for card in (1, 2, 3, 4, 6, 7, 8, 9):
+        game.tap("DailyRewardUIPanel/playVideoButton")
+        game.watch_video()
+        game.tap(f"rewardButton#{card}")
+        game.do("wait 1.5")
+    game.look("cards_all_taken", "DailyRewardUIPanel/OverText")
+
+
+# After the first cat, the cards hold songs that can be heard before they are taken; this seed deals one.
+@tour({"PlayLevelNumber_": 5, "FirstDailyReward_": 1}, extra=["--seed", "2"])
+def song_cards(game):
+    game.tap("rewardButton#5")
+    game.do("wait 2")
+    game.tap("DailyRewardUIPanel/playButton")
+    game.look("cards_preview", "DailyRewardUIPanel/PlayMusicRawImage", 1.5)
 
 
 @tour({"CurrentChallengeLevel_": "PixelPounce", "ChallengeLevelTimeUpdate_": TODAY})
@@ -286,6 +307,25 @@ def challenge(game):
     game.look("challenge_result", "ChallengeLevelUIPanel", 0)
     game.tap("getDounleButton")
     game.look("challenge_grand_prize", "ChallengeLevelUIPanel/goGet")
+
+
+# The second entry of the day, which is free, and a run that ends before its first lap.
+@tour({"CurrentChallengeLevel_": "PixelPounce", "ChallengeLevelTimeUpdate_": TODAY, "ChallengeLevelAdPlayNumber_": 1,
+       "ChallengeLevelRewardNumber_": 1, "ChallengeLevelMusicStar_": 4})
+def challenge_again(game):
+    game.tap("challengeLevelButton")
+    game.look("challenge_again", "ChallengeLevelUIPanel")
+    game.tap("ChallengeLevelUIPanel/levelInButton")
+    game.do("wait 3")
+    game.play("5")
+    game.tap("stopButton", "quitButton", "yesButton")
+    game.look("challenge_short", "ChallengeLevelUIPanel/goEnd", 2)
+
+
+@tour({"CurrentChallengeLevel_": "PixelPounce", "ChallengeLevelTimeUpdate_": TODAY})
+def challenge_without_video(game):
+    game.tap("challengeLevelButton")
+    game.look_without_video("challenge_no_video", "ChallengeLevelUIPanel/adButton", "goStartTips")
 
 
 @tour({"BuildingGuide_": 4, "BuildStarNumber_": 12, "BuildingFloor_1_": 1, "BuildingFloor_2_": 1})

@@ -2,7 +2,10 @@
 
 #include "features/cardflip/DailyRewardUIPanel.h"
 #include "platform/audio/AudioSource.h"
+#include "run/avatar/BaseBall.h"
+#include "run/controller/GameControllerForRuntime.h"
 #include "shell/state/GameCacheData.h"
+#include "support/CatOnTrack.h"
 #include "support/HeadlessGame.h"
 #include "support/Ownership.h"
 #include "ui/popups/AutoUIPanelController.h"
@@ -91,6 +94,24 @@ TEST(CardFlip, PaysTheGoldThatItShowsToAPlayerWhoOwnsEverything) {
     const auto captions = TakeAll(game);
     EXPECT_THAT(captions, testing::Each(testing::StartsWith("X")));
     EXPECT_EQ(game.Pref("PlayerGold"), 200 + GoldOn(captions));
+}
+
+TEST(CardFlip, PutsEachCatAndBoardThatItGivesOnTheTrackAtOnce) {
+    HeadlessGame game(AfterFirstWin());
+    const GameCacheData& cache = *GameCacheData::Instance;
+    Take(game, 1);
+    std::vector<std::string> looks;
+    for (int card = 2; card <= 9; ++card) {
+        WatchVideo(game);
+        const Ref<BaseBall> formerAvatar = GameControllerForRuntime::Current()->mainBall;
+        const std::string caption = Take(game, card);
+        if (caption != "New cat" && caption != "New board") continue;
+        looks.push_back(caption);
+        EXPECT_FALSE(formerAvatar) << caption;
+        EXPECT_EQ(CatOnTrack(), cache.GetSelectedRole());
+    }
+    EXPECT_THAT(looks, testing::Contains("New board"));
+    EXPECT_EQ(game.Pref("VehicleUnlock_" + cache.GetSelectedVehicle()), 1);
 }
 
 TEST(CardFlip, GivesNoSecondCardUnlessTheVideoIsWatched) {

@@ -134,8 +134,10 @@ TEST(LuckyWheel, PaysASongAndWhatAGiftHolds) {
     Claim(game);
     EXPECT_EQ(game.Pref("GoLuckyDrawMusic_"), "Null");
 
+    const Ref<BaseBall> formerAvatar = GameControllerForRuntime::Current()->mainBall;
     SpinLoaded(game, {0, 0, 0, 1}, {0, 0, 1});
     EXPECT_EQ(game.Pref("SetSelectedVehicle_id"), "6");
+    EXPECT_FALSE(formerAvatar);
     EXPECT_THAT(TakeRecords(game, "analytics"),
                 IsSupersetOf({"LuckySpin_Roll Step=1 DailyStep=2 Ads_Step=1 CType='Song' CtypeDetail='DiscoFurball'",
                               "LuckySpin_Roll Step=2 DailyStep=2 Ads_Step=2 CType='Gift' CtypeDetail='6'"}));

@@ -51,6 +51,39 @@ TEST(Offers, ASongIsHeardAndThenUnlockedByAWatchedVideoOnly) {
     EXPECT_EQ(game.Pref("MusicUnlock_" + song.musicPath), 1);
 }
 
+// At launch a cat or a board; on a later visit home, gold. Both come from the queue, and are worn or counted at once.
+TEST(Offers, EachKindComesByItselfAndPaysForAWatchedVideo) {
+    HeadlessGame game(GameSetup::Undisturbed()
+                          .With("PlayerGold", 0)
+                          .With("_PushAutoOrder_", "5_0")
+                          .With("_HomePushAutoOrder_", "3_0"));
+    game.WaitFor(kOffer);
+    game.WaitForLevel();
+    const GameCacheData& cache = *GameCacheData::Instance;
+    const Ref<BaseBall> formerAvatar = GameControllerForRuntime::Current()->mainBall;
+    const bool isCat = game.Text("roleKindText") == "New cat";
+    Accept(game);
+    EXPECT_FALSE(formerAvatar);
+    EXPECT_EQ(game.Pref(isCat ? "SetSelectedRole_id" : "SetSelectedVehicle_id"),
+              (isCat ? cache.pushRoleData : cache.pushVehicleData)->Name);
+
+    // Gold waits for two songs after another offer.
+    for (int song = 0; song < 2; ++song) {
+        EXPECT_FALSE(game.OnScreen(kOffer));
+        game.StartRun();
+        game.Steer(200);
+        game.TapWhenReady("SettlementUIPanel/noThanksButton");
+        game.TapWhenReady("NewSkinUIPanel/nextLevelButton");
+        game.WaitForLevel();
+    }
+    game.WaitFor(kOffer);
+    EXPECT_EQ(game.Text("goldText"), "+600");
+    const int gold = game.Pref("PlayerGold").Int();
+    Accept(game);
+    EXPECT_EQ(game.Pref("PlayerGold"), gold + 600);
+    EXPECT_EQ(game.Events("Push_Ads_Show").back()["CType"], "back");
+}
+
 TEST(Offers, CatsBoardsAndGoldAreStillGivenWhenEverySongIsOwned) {
     HeadlessGame game(GameSetup::Undisturbed().With("PlayerGold", 0));
     game.WaitForLevel();
