@@ -3,6 +3,7 @@
 #include "shell/state/GameCacheData.h"
 #include "support/CatOnTrack.h"
 #include "support/HeadlessGame.h"
+#include "support/Ownership.h"
 #include "support/Playtest.h"
 
 namespace qv {
@@ -45,6 +46,16 @@ TEST(CatOnTrial, IsOfferedOnceAndDoesNotExpire) {
     game.Wait(2);
     EXPECT_FALSE(game.OnScreen("NewRoleOnTrialUIPanel"));
     EXPECT_EQ(game.Pref("SetSelectedRole_id"), "12");
+    EXPECT_EQ(game.Pref("NewRoleOnTrialData_"), 1);
+}
+
+TEST(CatOnTrial, PutsOnACatThatIsOwnedAlready) {
+    HeadlessGame game(AfterFirstSong());
+    game.WaitFor("NewRoleOnTrialUIPanel");
+    OwnEverything();
+    Accept(game);
+    EXPECT_EQ(CatOnTrack(), "12");
+    EXPECT_EQ(game.Pref("RoleUnlock_12"), 1);
     EXPECT_EQ(game.Pref("NewRoleOnTrialData_"), 1);
 }
 
