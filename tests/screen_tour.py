@@ -198,6 +198,15 @@ def shop(game):
     game.look("shop_boards", "NewRoleShopUIPanel")
 
 
+# Every cat and board owned: the shop sells nothing, and the wheel's cat box holds a gift instead.
+@tour({**{f"RoleUnlock_{cat}": 1 for cat in range(1, 15)}, **{f"VehicleUnlock_{board}": 1 for board in range(1, 9)}})
+def collector(game):
+    game.tap("shopButton")
+    game.look("shop_all_owned", "NewRoleShopUIPanel")
+    game.tap("NewRoleShopUIPanel/closeButton", "goLuckyDraw")
+    game.look("wheel_all_owned", "GoLuckyDraw")
+
+
 @tour({"NewRoleOnTrialData_": 0, "MaxScore_CoffinDanceMeme": 100})
 def trial(game):
     game.look("trial", "NewRoleOnTrialUIPanel", 2)
