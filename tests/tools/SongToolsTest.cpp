@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/core/Content.h"
 #include "run/level/MapData.h"
 #include "run/level/TrackMetrics.h"
@@ -87,6 +89,29 @@ TEST_F(SongToolsTest, AFaultInAScoreIsReportedWithItsFileAndLine) {
         EXPECT_THAT(result.output, HasSubstr(message));
     }
     EXPECT_EQ(folder.Read("tune.asset"), "");
+}
+
+// The layout keeps to the rules itself, so the chart is damaged after the score has passed them.
+TEST_F(SongToolsTest, ALevelThatTheGameWouldRefuseIsNotMadeAndItsScoreIsBlamed) {
+    ASSERT_EQ(Make(" [..c", "\nchart: [..c").status, 0);
+    const std::pair<std::function<void(std::string&)>, const char*> cases[] = {
+        {[](std::string& chart) {
+             const auto finish = chart.find(R"(, {"kind": "Finish")");
+             chart.erase(finish, chart.find('}', finish) + 1 - finish);
+         },
+         R"(tune.score:10: error: element "JumpMax" at depth 79.25: its jump has no length)"},
+        {[](std::string& chart) { chart.replace(chart.find(R"("speedTwo": 5.0)"), 15, R"("speedTwo": 0.5)"); },
+         "tune.score: error: forwardSpeedTwo must be from 1 to 200"},
+    };
+    for (const auto& [damage, message] : cases) {
+        std::string chart = folder.Read("chart.json");
+        damage(chart);
+        const auto result = Process::Run(
+            {Process::Program("make_level"), folder.Write("damaged.json", chart), folder / "damaged.asset"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.output, HasSubstr(message));
+    }
+    EXPECT_EQ(folder.Read("damaged.asset"), "");
 }
 
 TEST_F(SongToolsTest, ALevelIsDrawnFromAbove) {

@@ -1,5 +1,7 @@
 #include "level/TrackLayout.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "level/Placement.h"
@@ -30,8 +32,19 @@ public:
         map_ = {placement_.song, chart_.speed, chart_.speedTwo, chart_.delay};
         map_.elements.push_back({.id = ElementId::Jump, .name = "Start", .cameraType = kView3D});
         map_.elements.back().musicTime = -chart_.delay;
-        for (at_ = 0; at_ < chart_.cues.size(); ++at_) Place();
-        map_.Check();
+        for (at_ = 0; at_ < chart_.cues.size(); ++at_) {
+            Place();
+            lines_.resize(map_.elements.size(), cue().line);
+        }
+        try {
+            map_.Check();
+        } catch (const LevelError& fault) {
+            // Points to the cue that placed the element at fault, where one did.
+            if (!fault.element || *fault.element >= lines_.size()) {
+                throw LevelError(fmt::format("{}: error: {}", chart_.source, fault.what()));
+            }
+            throw LevelError(fmt::format("{}:{}: error: {}", chart_.source, lines_[*fault.element], fault.what()));
+        }
         return std::move(map_);
     }
 
@@ -209,6 +222,7 @@ private:
     std::size_t portals_ = 0;
     Ride ride_ = Ride::Jump;
     std::size_t carrier_ = 0;  // The element that the ride began on.
+    std::vector<int> lines_;   // Of the score, for each element.
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +16,9 @@ namespace qv {
 // Why level data cannot be played. It names the element at fault.
 struct LevelError : std::runtime_error {
     using std::runtime_error::runtime_error;
+
+    // Where in `MapData::elements` that element stands, when the fault is one element's.
+    std::optional<std::size_t> element;
 };
 
 // One song laid out as a track along +z. An element's depth is where the avatar is when its note sounds.

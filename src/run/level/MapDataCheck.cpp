@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "run/level/MapData.h"
 
@@ -20,8 +21,11 @@ void RequireWithin(std::string_view name, float number, float least, float most)
         throw LevelError(fmt::format("{} must be from {} to {}", name, least, most));
 }
 
-void Require(bool holds, const ElementData& element, std::string_view fault) {
-    if (!holds) throw LevelError(fmt::format(R"(element "{}" at depth {}: {})", element.name, element.pos.z, fault));
+void Require(bool holds, std::span<const ElementData> elements, const ElementData& element, std::string_view fault) {
+    if (holds) return;
+    LevelError error(fmt::format(R"(element "{}" at depth {}: {})", element.name, element.pos.z, fault));
+    error.element = &element - elements.data();
+    throw error;
 }
 
 bool IsWithinReach(const ElementData& e) {
@@ -58,17 +62,18 @@ bool RoleFitsTemplate(const ElementData& element) {
     return false;
 }
 
-void CheckElement(const ElementData& element) {
-    Require(element.id >= ElementId::JumpAccent && element.id <= ElementId::FollowEnd, element,
+void CheckElement(std::span<const ElementData> elements, const ElementData& element) {
+    const auto require = [&](bool holds, std::string_view fault) { Require(holds, elements, element, fault); };
+    require(element.id >= ElementId::JumpAccent && element.id <= ElementId::FollowEnd,
             fmt::format("there is no template {}", element.id));
-    Require(RoleFitsTemplate(element), element, "its CubeType does not fit its template");
-    Require(IsWithinReach(element), element, "a number is out of range");
-    Require(!Launches(element.id) || element.jumpDistance >= kShortestJump, element, "its jump has no length");
-    Require(element.updateType != ElementUpdateType::Move || element.begin > element.end, element,
+    require(RoleFitsTemplate(element), "its CubeType does not fit its template");
+    require(IsWithinReach(element), "a number is out of range");
+    require(!Launches(element.id) || element.jumpDistance >= kShortestJump, "its jump has no length");
+    require(element.updateType != ElementUpdateType::Move || element.begin > element.end,
             "its slide must begin further off than it ends");
-    Require(!element.name.starts_with("Start") || IsPad(element.id), element, "the start must be a pad");
-    Require(element.name != "Finish" || element.CubeType == CubeType::Finish, element, "it is not a finish");
-    Require(element.CubeType != CubeType::Finish || element.pos.z >= 1, element, "the track has no length");
+    require(!element.name.starts_with("Start") || IsPad(element.id), "the start must be a pad");
+    require(element.name != "Finish" || element.CubeType == CubeType::Finish, "it is not a finish");
+    require(element.CubeType != CubeType::Finish || element.pos.z >= 1, "the track has no length");
 }
 
 void CheckEnds(const std::vector<ElementData>& elements) {
@@ -95,7 +100,8 @@ void CheckPortals(const std::vector<ElementData>& elements) {
             const ElementData& nearest = *std::ranges::min_element(elements, {}, distance);
             return std::isfinite(distance(nearest)) && canFlank(nearest);
         };
-        Require(flanked(-1) && flanked(1), portal, "a portal needs a long pad, a pick-up or a floor on either side");
+        Require(flanked(-1) && flanked(1), elements, portal,
+                "a portal needs a long pad, a pick-up or a floor on either side");
     }
 }
 
@@ -105,7 +111,7 @@ void MapData::Check() const {
     RequireWithin("forwardSpeed", forwardSpeed, kSlowest, kFastest);
     RequireWithin("forwardSpeedTwo", forwardSpeedTwo, kSlowest, kFastest);
     RequireWithin("delayTime", delayTime, -kLongestDelay, kLongestDelay);
-    std::ranges::for_each(elements, CheckElement);
+    for (const ElementData& element : elements) CheckElement(elements, element);
     CheckEnds(elements);
     CheckPortals(elements);
 }
