@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "run/avatar/RoleTail.h"
 #include "run/avatar/TailModel.h"
+#include "run/editor/Gizmos.h"
 #include "run/elements/HoldPointItem.h"
 #include "run/elements/Pickable.h"
 #include "run/elements/Tile.h"
@@ -137,6 +142,44 @@ TEST(Elements, ALineOfPickUpsRunsStraightBetweenItsBreakPoints) {
     std::vector<float> lanes;
     for (const Pickable* member : line.allFlowerGroup) lanes.push_back(member->Position().x);
     EXPECT_EQ(lanes, (std::vector<float>{0, 0.5, 1.5, 2, 9}));
+}
+
+// Keeps the line that an element's editor drawing makes of a jump's arc.
+class DrawnArc : public Gizmos {
+public:
+    void Line(Vec3 from, Vec3 to, Color color) override {
+        if (color != kCyan) return;
+        if (points.empty()) points.push_back(from);
+        points.push_back(to);
+    }
+    void Cube(Vec3, Vec3, Color) override {}
+    void Sphere(Vec3, float, Color) override {}
+
+    // Along the line, between the points on either side.
+    float HeightAt(float depth) const {
+        const auto after = std::ranges::lower_bound(points, depth, {}, &Vec3::z);
+        const Vec3 before = *std::prev(after);
+        return std::lerp(before.y, after->y, InverseLerp(before.z, after->z, depth));
+    }
+
+    std::vector<Vec3> points;
+};
+
+// The drawing is the pad's own arc, which the cat flies scaled by its `jumpScale` from where it stands.
+TEST(Elements, APadDrawsTheArcThatTheCatFlies) {
+    RunGame game(TestTrack().Pads(10, 15).Finish(25));
+    DrawnArc arc;
+    game.ElementAt(15).OnDrawGizmos(arc);
+    ASSERT_EQ(arc.points.size(), 101);
+    EXPECT_NEAR(arc.points.back().z, 25, 1e-3);
+    EXPECT_NEAR(arc.points[50].y, 2, 1e-3);
+
+    game.StartRun();
+    for (const float depth : {16, 18, 20, 22, 24}) {
+        game.SteerTo(depth);
+        const Vec3 cat = game.cat().node().Position();
+        EXPECT_NEAR(cat.y - TrackMetrics::kStandHeight, arc.HeightAt(cat.z) * game.cat().jumpScale, 0.01) << depth;
+    }
 }
 
 }  // namespace
