@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "hosts/desktop/services/DesktopAnalytics.h"
 #include "hosts/desktop/services/DesktopDevice.h"
@@ -80,6 +82,27 @@ TEST(DesktopNotifications, EachIsShownOnceWhenItFallsDueUntilCancelled) {
     EXPECT_EQ(shownAt("2027-03-05T10:00:01"), "daily");
     notifications.CancelAllScheduled();
     EXPECT_EQ(shownAt("2027-03-09T10:00:00"), "");
+}
+
+TEST(DesktopNotifications, GoToTheDesktopsNotifierWhereThereIsOne) {
+    const TemporaryFolder folder;
+    const std::string heard = folder / "heard";
+    const std::string notifier =
+        folder.Write("notifier/notify-send",
+                     "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + heard + ".part\nmv " + heard + ".part " + heard + "\n");
+    std::filesystem::permissions(notifier, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(folder / "empty");
+    const Notification reminder{.title = "Daily surprise", .text = "Let's -- hop!", .largeIcon = "icon_1"};
+
+    setenv("PATH", (folder / "empty").c_str(), 1);
+    NotifyDesktop(reminder);
+
+    setenv("PATH", (folder / "notifier:/usr/bin:/bin").c_str(), 1);
+    NotifyDesktop(reminder);
+    for (int wait = 0; wait < 1000 && !std::filesystem::exists(heard); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadFile(heard), "--app-name=Quorvina\n--icon=" + Content::Path("Art/notifications/icon_1.png") +
+                                   "\n--\nDaily surprise\nLet's -- hop!\n");
 }
 
 TEST(DesktopDevice, JudgesTheOutputByItsName) {

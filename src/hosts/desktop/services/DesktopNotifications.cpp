@@ -1,5 +1,6 @@
 #include "hosts/desktop/services/DesktopNotifications.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,9 +45,15 @@ void NotifyDesktop(const Notification& notification) {
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
+    // Without a notification server the notifier complains, which is no concern of the game's log.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
-    if (posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0) return;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    const int failed = posix_spawnp(&child, arguments.front(), &quiet, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed == 0) std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace qv
