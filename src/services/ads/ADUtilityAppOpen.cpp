@@ -59,7 +59,8 @@ void ADUtility::OnOpenAdLoaded(std::shared_ptr<AppOpenAd> ad) {
     if (!ad) return;
     Log::Debug("App open ad loaded with response : {}", ad->ResponseInfo());
     _expireTime = Clock::Now().AddSeconds(kSecondsUsable);
-    ad->paid = {this, [](const AdValue& value) { AdRevenue::ReportDirect("App open", value); }};
+    ad->paid = {this,
+                [](const AdValue& value) { AdRevenue::ReportDirect("App open ad paid {0} {1}  to   af {2}.", value); }};
     ad->impressionRecorded = {this, [] { Log::Debug("App open ad recorded an impression."); }};
     ad->clicked = {this, [] { Log::Debug("App open ad was clicked."); }};
     ad->opened = {this, [] { Log::Debug("App open ad full screen content opened."); }};

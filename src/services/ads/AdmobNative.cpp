@@ -55,6 +55,8 @@ void AdmobNative::DisplayAd() {
     AnalyticsUtility::Track_Ads_Native("Admob");
 }
 
-void AdmobNative::HandleNativeAdPaid(const AdValue& value) { AdRevenue::ReportDirect("Native", value); }
+void AdmobNative::HandleNativeAdPaid(const AdValue& value) {
+    AdRevenue::ReportDirect("Native ad paid {0} {1}  to   af {2}.", value);
+}
 
 }  // namespace qv

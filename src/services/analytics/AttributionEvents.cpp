@@ -16,9 +16,9 @@ void Escalate(const std::string& event) {
     if (isEscalationAF) Attribution::Get().SendEvent(event);
 }
 
-void EscalateMilestone(const std::string& event, int count, std::initializer_list<int> laterMilestones) {
+void EscalateMilestone(fmt::format_string<int> event, int count, std::initializer_list<int> laterMilestones) {
     if (count <= kEveryCountUpTo || std::ranges::count(laterMilestones, count) > 0) {
-        Escalate(fmt::format("{}_{}", event, count));
+        Escalate(fmt::vformat(event, fmt::make_format_args(count)));
     }
 }
 
@@ -31,7 +31,7 @@ void AppsFlyerTrack_Level(int victoryNumber) {
     AppsFlyerTrack_LevelNumber(victoryNumber);
 }
 
-void AppsFlyerTrack_LevelNumber(int id) { EscalateMilestone("af_Level", id, {25, 30, 35, 40, 45, 50, 70, 80, 90}); }
+void AppsFlyerTrack_LevelNumber(int id) { EscalateMilestone("af_Level_{0}", id, {25, 30, 35, 40, 45, 50, 70, 80, 90}); }
 
 void AppsFlyerTrack_AdRewardAD() {
     if (isEscalationAF) GameCacheData::Instance->AdRewardADNumber += 1;
@@ -40,7 +40,7 @@ void AppsFlyerTrack_AdRewardAD() {
 }
 
 void AppsFlyerTrack_AdRewardADNumber() {
-    EscalateMilestone("af_AdRewardAD", GameCacheData::Instance->AdRewardADNumber, {25, 40, 80});
+    EscalateMilestone("af_AdRewardAD_{0}", GameCacheData::Instance->AdRewardADNumber, {25, 40, 80});
 }
 
 void AppsFlyerTrack_InsertionADs() {
@@ -50,7 +50,7 @@ void AppsFlyerTrack_InsertionADs() {
 }
 
 void AppsFlyerTrack_InsertionADsNumber() {
-    EscalateMilestone("af_InsertionADs", GameCacheData::Instance->InsertionADsNumber,
+    EscalateMilestone("af_InsertionADs_{0}", GameCacheData::Instance->InsertionADsNumber,
                       {25, 30, 35, 40, 50, 80, 100, 150});
 }
 

@@ -35,10 +35,10 @@ void ReportMediated(const Impression& impression) {
     SocialEvents::Get().LogAppEvent("AdImpression", static_cast<float>(revenue), {{"fb_currency", "USD"}});
 }
 
-void ReportDirect(std::string_view format, const AdValue& value) {
+void ReportDirect(DirectLogLine logLine, const AdValue& value) {
     const double revenue = static_cast<double>(value.micros) / 1'000'000;
     Attribution::Get().LogAdRevenue({"googleadmob", Attribution::Monetisation::Direct, revenue, value.currency});
-    Log::Debug("{} ad paid {} {}  to   af {}.", format, value.micros, value.currency, revenue);
+    Log::Write(Log::Level::Debug, logLine, fmt::make_format_args(value.micros, value.currency, revenue));
 }
 
 void LogImpression(const std::string& event, double value, const Impression& impression) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace qv {
 
@@ -13,8 +15,10 @@ namespace AdRevenue {
 
 // An impression that the mediation service served goes to all four services.
 void ReportMediated(const Impression& impression);
-// One that the mobile-advertising service served goes to attribution alone. `format` names it in the log.
-void ReportDirect(std::string_view format, const AdValue& value);
+// One that the mobile-advertising service served goes to attribution alone, and to the log as `logLine` says: with the
+// millionths, the currency and the revenue.
+using DirectLogLine = fmt::format_string<std::int64_t, const std::string&, double>;
+void ReportDirect(DirectLogLine logLine, const AdValue& value);
 
 // One of the second analytics service's impression events, worth so many US dollars.
 void LogImpression(const std::string& event, double value, const Impression& impression);
