@@ -347,6 +347,38 @@ def house(game):
     game.do("wait 2")
     game.tap("floor1/seat1")
     game.look("house_cats", "goRoleList")
+    game.tap("goRoleList/cat/selectButton", "floor1/seat2")
+    game.look("house_seat", "goRoleListLock")
+    game.tap("floor2/seat1", "goRoleList/cat/selectButton")
+    game.look("house_move", "goTips")
+
+
+@tour({"BuildStarNumber_": 12, "BuildingFloor_1_": 1, "BuildingFloor_2_": 1})
+def house_guide(game):
+    game.open("BuildLoading")
+    game.insist("shown goGuideHand")
+    game.look("house_guide_piece", "GuideMask/goGuideTwo", 0)
+    game.tap("floor1/sofa")
+    game.insist("shown goGuideHand")
+    game.look("house_guide_option", "GuideMask/goGuideThree", 0)
+    game.tap("option1/freeButton", "floor1/seat1")
+    game.insist("shown goGuideHand")
+    game.look("house_guide_cat", "GuideMask/goGuideFive", 0)
+    game.tap("goRoleList/cat/selectButton")
+    game.look("house_guide_done", "goGuideSix")
+
+
+@tour()
+def widgets(game):
+    game.open("UIListView")
+    game.look("list", "UIListView")
+    game.tap("UIListView/closeButton")
+    game.open("UIViewPager")
+    game.tap("UIViewPager/dot#2")
+    game.look("pager", "UIViewPager", 1.5)
+    game.tap("UIViewPager/closeButton")
+    game.open("ComboUIPanel")
+    game.look("judgements", "ComboUIPanel", 0.5)
 
 
 @tour()
