@@ -368,32 +368,28 @@ def house_guide(game):
     game.look("house_guide_done", "goGuideSix")
 
 
+# The screens that only playtest opens: the name of the stop, what to open, what to look at and how to leave it.
+WITHOUT_ENTRY = (
+    ("carousel", "NewRoleUIPanel", "NewRoleUIPanel", "NewRoleUIPanel/closeButton"),
+    ("dice", "PlayDiceItem", "DiceSquares", "DiceSquares/closeButton"),
+    ("scratch", "ScratchCardManager", "ScratchCardManager", "ScratchCardManager/closeButton"),
+    ("list", "UIListView", "UIListView", "UIListView/closeButton"),
+)
+
+
 @tour()
-def widgets(game):
-    game.open("UIListView")
-    game.look("list", "UIListView")
-    game.tap("UIListView/closeButton")
+def without_entry(game):
+    for name, screen, view, leave in WITHOUT_ENTRY:
+        game.open(screen)
+        game.look(name, view)
+        game.tap(leave)
     game.open("UIViewPager")
-    game.tap("UIViewPager/dot#2")
-    game.look("pager", "UIViewPager", 1.5)
+    for page in (1, 2, 3):
+        game.tap(f"UIViewPager/dot#{page}")
+        game.look(f"pager{page}", "UIViewPager", 1.5)
     game.tap("UIViewPager/closeButton")
     game.open("ComboUIPanel")
     game.look("judgements", "ComboUIPanel", 0.5)
-
-
-@tour()
-def carousel(game):
-    game.open("NewRoleUIPanel")
-    game.look("carousel", "NewRoleUIPanel")
-
-
-@tour()
-def dice_and_scratch_card(game):
-    game.open("PlayDiceItem")
-    game.look("dice", "DiceSquares")
-    game.tap("DiceSquares/closeButton")
-    game.open("ScratchCardManager")
-    game.look("scratch", "ScratchCardManager")
 
 
 def main():
