@@ -347,21 +347,49 @@ def house(game):
     game.do("wait 2")
     game.tap("floor1/seat1")
     game.look("house_cats", "goRoleList")
+    game.tap("goRoleList/cat/selectButton", "floor1/seat2")
+    game.look("house_seat", "goRoleListLock")
+    game.tap("floor2/seat1", "goRoleList/cat/selectButton")
+    game.look("house_move", "goTips")
+
+
+@tour({"BuildStarNumber_": 12, "BuildingFloor_1_": 1, "BuildingFloor_2_": 1})
+def house_guide(game):
+    game.open("BuildLoading")
+    game.insist("shown goGuideHand")
+    game.look("house_guide_piece", "GuideMask/goGuideTwo", 0)
+    game.tap("floor1/sofa")
+    game.insist("shown goGuideHand")
+    game.look("house_guide_option", "GuideMask/goGuideThree", 0)
+    game.tap("option1/freeButton", "floor1/seat1")
+    game.insist("shown goGuideHand")
+    game.look("house_guide_cat", "GuideMask/goGuideFive", 0)
+    game.tap("goRoleList/cat/selectButton")
+    game.look("house_guide_done", "goGuideSix")
+
+
+# The screens that only playtest opens: the name of the stop, what to open, what to look at and how to leave it.
+WITHOUT_ENTRY = (
+    ("carousel", "NewRoleUIPanel", "NewRoleUIPanel", "NewRoleUIPanel/closeButton"),
+    ("dice", "PlayDiceItem", "DiceSquares", "DiceSquares/closeButton"),
+    ("scratch", "ScratchCardManager", "ScratchCardManager", "ScratchCardManager/closeButton"),
+    ("list", "UIListView", "UIListView", "UIListView/closeButton"),
+)
 
 
 @tour()
-def carousel(game):
-    game.open("NewRoleUIPanel")
-    game.look("carousel", "NewRoleUIPanel")
-
-
-@tour()
-def dice_and_scratch_card(game):
-    game.open("PlayDiceItem")
-    game.look("dice", "DiceSquares")
-    game.tap("DiceSquares/closeButton")
-    game.open("ScratchCardManager")
-    game.look("scratch", "ScratchCardManager")
+def without_entry(game):
+    for name, screen, view, leave in WITHOUT_ENTRY:
+        game.open(screen)
+        game.look(name, view)
+        game.tap(leave)
+    game.open("UIViewPager")
+    for page in (1, 2, 3):
+        game.tap(f"UIViewPager/dot#{page}")
+        game.look(f"pager{page}", "UIViewPager", 1.5)
+    game.tap("UIViewPager/closeButton")
+    game.open("ComboUIPanel")
+    game.look("judgements", "ComboUIPanel", 0.5)
 
 
 def main():

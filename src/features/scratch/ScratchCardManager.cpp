@@ -57,8 +57,8 @@ void ScratchCardManager::InitData(GuagualeReward& guagualeReward) {
         case LandRweardType::Role: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchCat); break;
         case LandRweardType::Free: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchFreeGo); break;
         case LandRweardType::Diamond:
-            cotentText->text = fmt::format("+{}", guagualeReward.diamondNumber);
-            description = cotentText->text + "COINS";
+            cotentText->text = fmt::format("+{0}", guagualeReward.diamondNumber);
+            description = fmt::format("+{0}COINS", guagualeReward.diamondNumber);
             break;
         case LandRweardType::Music:
             cotentText->text = description = guagualeReward.musicName;

@@ -70,6 +70,14 @@ TEST(CatHouse, ResumesAnInterruptedGuideOnTheFirstFloor) {
     FollowGuideToCat(game);
 }
 
+// Nothing leads from the guide's first two steps to the third but the first floor's opening.
+TEST(CatHouse, TakesUpAnEarlyGuideOnceTheFirstFloorHasOpened) {
+    Playtest game(GameSetup::Undisturbed().Mastered(1).With("BuildingGuide_", 1));
+    EnterHouse(game);
+    EXPECT_TRUE(CanTap(game, "CatHouseBuildingUIPanel/closeButton"));
+    FollowGuideToSofa(game);
+}
+
 TEST(CatHouse, ClearsAPopUpOutOfTheGuidesWay) {
     Playtest game(GameSetup::Undisturbed().Mastered(3));
     EnterHouse(game);

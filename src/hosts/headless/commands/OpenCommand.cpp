@@ -26,12 +26,12 @@ namespace {
 
 Node& AddScreen(const Template& build) { return Instantiate(build, UIRoot().normalUIPanelParent); }
 
-// Every judgement in turn, over the cat.
+// Every judgement in turn, rising from the cat's head.
 void OpenJudgements() {
     auto& panel = *AddScreen(BuildComboUIPanel).Get<ComboUIPanel>();
     panel.Init();
     const BaseBall* cat = Scenes::World().GetInTree<BaseBall>();
-    const Vec3 point = (cat ? cat->node().Position() : Vec3(0)) + Vec3(0, 2, 0);
+    const Vec3 point = (cat ? cat->node().Position() : Vec3(0)) + Vec3(0, 1.2f, 0);
     float delay = 0;
     for (int number : {1, 2, -1}) {
         Tween::After(panel, delay, [&panel, point, number] { panel.Show(point, number); });
