@@ -154,8 +154,10 @@ TEST_F(SongRules, TheChallengePrefersLockedSongsAndOtherwiseAvoidsTheCurrentOne)
     EXPECT_EQ(Picks(&GameCacheData::GetChallengeLevel), Names({"B", "C"}));
 }
 
-TEST_F(SongRules, TheChallengeTakesTheCurrentSongWhenNoOtherSuits) {
-    Catalogue({{"A", 1, "uc"}, {"B", 2, "u"}});
+TEST_F(SongRules, TheChallengeIsNeverTheCurrentSongNorADisabledOne) {
+    Catalogue({{"A", 1, "uc"}, {"B", 2, "u"}, {"C", 3, "ucx"}, {"D", 4, "cx"}});
+    EXPECT_EQ(data.GetChallengeLevel(), nullptr);
+    data.SetPlayMusic("B");
     EXPECT_EQ(Picks(&GameCacheData::GetChallengeLevel), Names({"A"}));
 }
 

@@ -170,7 +170,9 @@ const datatable_level* GameCacheData::GetRandomNotUnlockedMusic() {
 const datatable_level* GameCacheData::GetChallengeLevel() {
     const SongList locked = Songs([this](const auto& song) { return SuitsChallenge(song) && IsLocked(song); });
     if (!locked.empty()) return Pick::Any(locked);
-    return Pick::Another(Songs(SuitsChallenge), GetPlayMusicInfoItem());
+    SongList played = Songs(SuitsChallenge);
+    std::erase(played, GetPlayMusicInfoItem());
+    return Pick::Any(played);
 }
 
 void GameCacheData::UnlockAllMusic() {
