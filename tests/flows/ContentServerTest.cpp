@@ -6,6 +6,7 @@
 #include "shell/tables/bd_const.h"
 #include "support/ContentServer.h"
 #include "support/HeadlessGame.h"
+#include "support/Playtest.h"
 
 namespace qv {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(WithAContentServer, ANewerTableIsDownloadedAndReported) {
     Launch();
     EXPECT_EQ(bd_const::GoldUINumber, kRemoteGold);
     EXPECT_THAT(ReportedStates(), ElementsAre(1, 2));
+}
+
+TEST_F(WithAContentServer, IsForgottenOnceTheSettingsNoLongerNameIt) {
+    GameSetup setup;
+    setup.settings = server.Settings();
+    Playtest player(setup);
+    player.WaitForLevel();
+    EXPECT_THAT(server.Requests(), testing::Contains(folder + '/' + table));
+    player.Relaunch();
+    player.WaitForLevel();
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_THAT(player.Events("Resource_Update"), IsEmpty());
 }
 
 TEST_F(WithAContentServer, TheDebugSwitchPicksTheTestFolder) {
@@ -113,6 +126,7 @@ TEST_F(WithAContentServer, ALevelThatFailsToDownloadOffersARetryThatWorks) {
     Launch();
     PlayUntil([&] { return game->IsShown("failNode"); });
     EXPECT_EQ(game->Events("Resource_Update").at(1)["ErrorCode"], 404);
+    EXPECT_THAT(game->Texts("progressNode/progressText"), ElementsAre("0%"));
     game->TapWhenReady("failNode/retryButton");
     game->WaitForLevel();
 }

@@ -54,7 +54,7 @@ void Finish(const Job& job) {
     }
     if (!load->value) Log::Error("Could not load {}: {}", job.key.first, load->error.message);
     load->done = true;
-    load->progress = 1;
+    if (load->value) load->progress = 1;  // A failure leaves the bar where the download stopped.
     if (const auto onDone = std::exchange(load->onDone, {})) onDone(*load);
 }
 
