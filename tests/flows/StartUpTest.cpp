@@ -32,20 +32,31 @@ TEST(StartUp, TheLoadingScreenReportsEachTimeItHides) {
     EXPECT_THAT(loads, testing::ElementsAre("LevelIn", "Login", "LevelIn"));
 }
 
+// Only on the install day does leaving tell the last page a new player saw.
+bool IsInstallDay(Playtest& game) {
+    game.Do("focus off");
+    for (const ReportedEvent& event : game.Events()) {
+        if (event.service == "user" && !event["NewLastPage"].IsNull()) return true;
+    }
+    return false;
+}
+
 TEST(StartUp, LaunchesAreCountedByCalendarDay) {
     const struct {
         const char* clock;
         bool firstOfItsDay;
         const char* storedDay;
         int loginDays;
+        bool installDay;
     } launches[] = {
-        {"2027-12-30T23:58:00", true, "2027/12/30", 1},  {"2027-12-30T23:59:00", false, "2027/12/30", 1},
-        {"2027-12-31T00:01:00", true, "2027/12/31", 2},  {"2028-01-01T00:00:01", true, "2028/01/01", 3},
-        {"2027-12-31T12:00:00", false, "2028/01/01", 3}, {"2028-01-01T12:00:00", false, "2028/01/01", 3},
+        {"2027-12-30T23:58:00", true, "2027/12/30", 1, true},   {"2027-12-30T23:59:00", false, "2027/12/30", 1, true},
+        {"2027-12-31T00:01:00", true, "2027/12/31", 2, false},  {"2028-01-01T00:00:01", true, "2028/01/01", 3, false},
+        {"2027-12-31T12:00:00", false, "2028/01/01", 3, false}, {"2027-12-29T12:00:00", false, "2028/01/01", 3, true},
+        {"2028-01-01T12:00:00", false, "2028/01/01", 3, false}, {"2028-01-02T08:00:00", true, "2028/01/02", 4, false},
     };
     Playtest game({.clock = launches[0].clock});
     int count = 0;
-    for (const auto& [clock, firstOfItsDay, storedDay, loginDays] : launches) {
+    for (const auto& [clock, firstOfItsDay, storedDay, loginDays, installDay] : launches) {
         SCOPED_TRACE(clock);
         if (count++ > 0) game.Relaunch({.clock = clock});
         game.Wait(0.2);
@@ -55,6 +66,7 @@ TEST(StartUp, LaunchesAreCountedByCalendarDay) {
         EXPECT_EQ(game.Pref("KEY_LOGIN_TIME"), count);
         EXPECT_EQ(game.Pref("KEY_LOGIN_DAY_FIRST_TIME"), storedDay);
         EXPECT_EQ(game.Pref("KEY_LOGIN_FIRST_DAY"), "2027/12/30");
+        EXPECT_EQ(IsInstallDay(game), installDay);
     }
 }
 
@@ -72,13 +84,16 @@ TEST(StartUp, StoredNonsenseCountsAsAbsent) {
     EXPECT_EQ(game.State()["song"], kGuideSong);
 }
 
+// A Russian device writes its own dates with dots, but the stored ones keep their slashes.
 TEST(StartUp, TheDetectedLanguageStaysAcrossLaunches) {
-    Playtest game({.language = "pt"});
+    Playtest game({.language = "ru"});
     game.Wait(0.2);
     game.Relaunch({.language = "en"});
     game.WaitFor("LoadingUIPanel");
-    EXPECT_THAT(game.Texts("LoadingUIPanel"), Contains("Carregando......"));
-    EXPECT_EQ(game.Pref("LanguageTypeData_"), 4);
+    EXPECT_THAT(game.Texts("LoadingUIPanel"), Contains("Загрузка......"));
+    EXPECT_EQ(game.Pref("LanguageTypeData_"), 1);
+    EXPECT_EQ(game.Pref("KEY_LOGIN_FIRST_DAY"), "2027/03/01");
+    EXPECT_EQ(game.Pref("KEY_LOGIN_DAY_FIRST_TIME"), "2027/03/01");
 }
 
 TEST(StartUp, AReturningPlayerGetsTheLastOrdinarySongAndEachSceneInTurn) {
