@@ -52,10 +52,13 @@ def megabytes(process, name="VmRSS"):
 
 
 class Game:
-    def __init__(self, build, scene=None, content=None, shader_cache=None, data=None):
+    def __init__(self, build, scene=None, content=None, shader_cache=None, data=None, settings=None):
         data = data or build.new_folder()
+        settings = dict(settings or {})
         if scene is not None:
-            (data / "settings.json").write_text(json.dumps({"developer": {"isDebug": True, "themeIndex": scene}}))
+            settings["developer"] = {"isDebug": True, "themeIndex": scene}
+        if settings:
+            (data / "settings.json").write_text(json.dumps(settings))
         options = ["--data", data, "--prefs", json.dumps(build.prefs()), "--content", content or build.content]
         self.process = subprocess.Popen([build.bin / "playtest", *options], env=build.environment(shader_cache),
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)

@@ -4,6 +4,7 @@ import statistics
 import time
 
 from game import FRAME, HOME, SCENES, Game, megabytes
+from stalling_server import StallingServer
 
 LAUNCHES = 3
 CHANGES, FIRST_CHANGES = 200, 20
@@ -15,20 +16,27 @@ def idle_seconds(frames):
     return sum(max(FRAME - (frame["logicMs"] + frame["drawMs"]) / 1000, 0) for frame in frames)
 
 
-def launch_seconds(build, **options):
+def launch_seconds(build, paced=True, **options):
+    """Unpaced, frames run as fast as they can, except those that wait for a server, which take real time."""
     start = time.perf_counter()
     with Game(build, **options) as game:
         game.do("timer drawn")
         game.wait_for_home()
-        return time.perf_counter() - start + idle_seconds(game.times())
+        return time.perf_counter() - start + (idle_seconds(game.times()) if paced else 0)
 
 
 def measure_launch(build, report):
-    report.heading("Launch", "From starting the process to the first drawn frame of the home screen, at 60 frames a second.")
+    report.heading("Launch", "From starting the process to the first drawn frame of the home screen, at 60 frames a second;\n"
+                   "with a content server that stalls, how much later than without one.")
     options = {"data": build.new_folder(), "shader_cache": build.new_folder()}
     report.figure("first ever, with no shader in the driver's cache", launch_seconds(build, **options), "s", digits=2)
     later = statistics.median(launch_seconds(build, **options) for _ in range(LAUNCHES))
     report.figure(f"later, median of {LAUNCHES}", later, "s", limit=1, digits=2)
+    unpaced = launch_seconds(build, paced=False, **options)
+    for mode, what in (("silent", "never answers"), ("trickle", "trickles a byte each 0.5 s")):
+        with StallingServer(mode) as server:
+            stalled = launch_seconds(build, paced=False, **options, settings={"content": {"server": server.url}})
+        report.figure(f"delay from a server that {what}", stalled - unpaced, "s", limit=3, digits=2)
 
 
 def choose_song(game, turn):
