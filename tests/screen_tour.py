@@ -4,13 +4,19 @@
 screen_tour.py PLAYTEST [--language ru] [--size 540x1200] [--shots FOLDER] [TOUR...]
 """
 import argparse
+import functools
+import hashlib
+import http.server
 import json
 import subprocess
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 TODAY = "2027_3_1"
+FRAME = 1 / 30  # at the tour's 30 frames a second
+GUIDE_LEVEL = "Assets/_Resources/Level/Data/CoffinDanceMeme.asset"
 NO_OFFERS = "0_0_0_0_0_0_0_0"
 # A player past every tutorial, on whose home screen nothing opens by itself.
 SETTLED = {
@@ -26,8 +32,9 @@ SETTLED = {
 class Game:
     """One launch, on a data folder of its own."""
 
-    def __init__(self, options, prefs, extra):
+    def __init__(self, options, prefs, extra, expected=None):
         self.options = options
+        self.expected = expected
         self.flaws = []
         self.folder = tempfile.TemporaryDirectory()
         self.log = tempfile.TemporaryFile("w+")
@@ -74,6 +81,14 @@ class Game:
             self.do(f"shot {self.options.shots / name}.png")
         self.flaws += [f"{name}: {flaw}" for flaw in self.do("flaws " + path)["flaws"]]
 
+    def look_at_once(self, name, path):
+        """For what is shown only for a few frames."""
+        for _ in range(300):
+            if self.shows(path):
+                break
+            self.do(f"wait {FRAME}")
+        self.look(name, path, 0)
+
     def look_without_video(self, name, button, notice):
         self.do("ads none")
         self.tap(button)
@@ -99,17 +114,42 @@ class Game:
     def quit(self):
         self.process.communicate()
         self.log.seek(0)
-        self.flaws += [line.strip() for line in self.log if "error" in line.lower()]
+        errors = (line.strip() for line in self.log if "error" in line.lower())
+        self.flaws += [line for line in errors if not (self.expected and self.expected in line)]
         self.folder.cleanup()
 
 
 TOURS = {}
 
 
-def tour(prefs=None, base=SETTLED, extra=()):
+def tour(prefs=None, base=SETTLED, extra=(), expected=None):
+    """`extra` is playtest's further arguments, or what makes them; `expected` a part of the one error line allowed."""
     def register(walk):
-        TOURS[walk.__name__] = (walk, {**base, **(prefs or {})}, extra)
+        TOURS[walk.__name__] = (walk, {**base, **(prefs or {})}, extra, expected)
     return register
+
+
+SERVED = []  # folders that live as long as the tour
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+
+def server_that_lacks_the_guide_level():
+    """Starts a content server whose catalog announces a newer level of the guide song, which it does not have."""
+    SERVED.append(tempfile.TemporaryDirectory())
+    folder = Path(SERVED[-1].name)
+    catalog = json.dumps({GUIDE_LEVEL: {"size": 10, "sha256": "0" * 64}})
+    for published in (folder / "production", folder / "test"):  # the test folder for a development build
+        published.mkdir()
+        (published / "catalog.json").write_text(catalog)
+        (published / "catalog.sha256").write_text(hashlib.sha256(catalog.encode()).hexdigest())
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    (folder / "settings.json").write_text(json.dumps({"content": {"server": f"http://127.0.0.1:{server.server_port}"}}))
+    return ["--settings", str(folder / "settings.json")]
 
 
 @tour(base={}, extra=["--consent-form"])
@@ -170,9 +210,18 @@ def songs(game):
     game.look_without_video("songs_no_video", "videoUnlockButton", "NewMusicListUIPanel/goTips")
 
 
+@tour(extra=server_that_lacks_the_guide_level, expected="Could not load " + GUIDE_LEVEL)
+def loading(game):
+    game.look_at_once("loading_start", "LoadingUIPanel/initNode")
+    game.look_at_once("loading_level", "LoadingUIPanel/progressNode")
+    game.look("loading_failed", "LoadingUIPanel/failNode", 0.5)
+    game.tap("failNode/retryButton")
+    game.look_at_once("loading_tips", "LoadingUIPanel/goTips")
+    game.insist("shown InternalStartPlayUIPanel/playButton")
+
+
 @tour()
 def settings(game):
-    game.look("loading", "LoadingUIPanel", 0)
     game.look("home", "InternalStartPlayUIPanel", 2)
     game.tap("setButton")
     game.look("settings", "SetUIPanel")
@@ -405,8 +454,8 @@ def main():
 
     flaws = []
     for name in options.tours or TOURS:
-        walk, prefs, extra = TOURS[name]
-        game = Game(options, prefs, extra)
+        walk, prefs, extra, expected = TOURS[name]
+        game = Game(options, prefs, extra() if callable(extra) else extra, expected)
         try:
             walk(game)
         except RuntimeError as error:
