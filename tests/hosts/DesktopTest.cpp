@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +13,12 @@ namespace qv {
 namespace {
 
 using testing::HasSubstr;
+
+int CountOf(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 // The player's own program, in a real window on a virtual display.
 class DesktopTest : public testing::Test {
@@ -53,13 +60,14 @@ protected:
         Process::Run({"env", display, "xdotool", "click", "1"});
     }
 
-    // The first event of that name in the analytics journal; null while there is none.
-    Reply Reported(const std::string& name) const {
+    // The events of that name in the analytics journal, so far.
+    std::vector<Reply> Reported(const std::string& name) const {
+        std::vector<Reply> events;
         std::istringstream journal(folder.Read("journals/analytics.jsonl"));
         for (std::string line; std::getline(journal, line) && !journal.eof();) {
-            if (const Reply event = Reply::Parse(line); event["name"] == name) return event;
+            if (Reply event = Reply::Parse(line); event["name"] == name) events.push_back(std::move(event));
         }
-        return {};
+        return events;
     }
 
     std::optional<PrefValue> Stored(const std::string& key) const {
@@ -130,9 +138,9 @@ TEST_F(DesktopTest, ANewcomerClicksIntoARunAndSteersWithTheMouse) {
         OnWindow({"mousemove", "--window", "%1", "20", "500"});
         Process::Run({"env", display, "xdotool", "mousedown", "1", "sleep", "0.2", "mousemove_relative", "500", "0",
                       "sleep", "0.2", "mouseup", "1"});
-        return !Reported("Level_MIss").IsNull();
+        return !Reported("Level_MIss").empty();
     }));
-    EXPECT_LT(Reported("Level_MIss")["params"]["Rate"].Int(), unsteeredRate);
+    EXPECT_LT(Reported("Level_MIss").at(0)["params"]["Rate"].Int(), unsteeredRate);
     ExpectCleanQuit();
 }
 
@@ -142,11 +150,26 @@ TEST_F(DesktopTest, RunsWithoutASoundDeviceAndPausesWhenItsWindowGoesAway) {
     EXPECT_FALSE(Stored("IsFirstLeave_"));
     OnWindow({"windowunmap"});
     EXPECT_TRUE(Eventually([&] { return Stored("IsFirstLeave_").has_value(); }));
+    // Back again, the game looks for a device once more, and does not say again that there is none.
+    OnWindow({"windowmap", "--sync"});
+    EXPECT_TRUE(Eventually([&] {
+        OnWindow({"windowunmap", "--sync", "windowmap", "--sync"});
+        return Reported("Leave_Game").size() >= 2;
+    }));
 
     const auto result = Quit();
     EXPECT_EQ(result.status, 0);
-    EXPECT_THAT(result.output, HasSubstr("no sound device"));
+    EXPECT_EQ(CountOf(result.output, "no sound device"), 1) << result.output;
     EXPECT_EQ(Stored("User_Delay_Time"), PrefValue(0.25f)) << "The player's own calibration was replaced";
+}
+
+TEST_F(DesktopTest, ADriverWithoutOpenGLES3IsToldInOneLine) {
+    const auto result = Process::Run({"env", "-u", "WAYLAND_DISPLAY", display, "MESA_GLES_VERSION_OVERRIDE=2.0",
+                                      Process::Program("quorvina"), "--data", folder.path()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, HasSubstr("needs a graphics driver with OpenGL ES 3"));
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    EXPECT_FALSE(Stored("KEY_LOGIN_TIME")) << "The game started without a window";
 }
 
 }  // namespace

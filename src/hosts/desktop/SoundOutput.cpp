@@ -30,7 +30,9 @@ void SoundOutput::Open() {
     SDL_AudioSpec granted{};
     if (audio_) device_ = SDL_OpenAudioDevice(nullptr, false, &wanted, &granted, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) {
-        Log::Warning("There is no sound device, so the game is silent: {}", SDL_GetError());
+        if (!std::exchange(warned_, true)) {
+            Log::Warning("There is no sound device, so the game is silent: {}", SDL_GetError());
+        }
         return;
     }
     latency_ = static_cast<double>(kBlocksAhead * granted.samples) / kSampleRate;

@@ -30,6 +30,7 @@ private:
     Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
     double latency_ = 0;
+    bool warned_ = false;
 };
 
 }  // namespace qv
