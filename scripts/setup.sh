@@ -17,7 +17,14 @@ install_packages() {
     local missing as_root=()
     missing=$(missing_packages)
     [[ -n $missing ]] || return 0
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            step "Missing:" $missing
+            step "Install them as root, or install sudo, and start again"
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     step "Installing" $missing
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
