@@ -23,6 +23,8 @@ struct Recorder : Component {
     void OnDisable() override { calls.push_back("disable"); }
     void OnDestroy() override { calls.push_back("destroy"); }
     void OnPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    void OnFocus(bool focused) override { calls.push_back(focused ? "focus" : "unfocus"); }
+    void OnQuit() override { calls.push_back("quit"); }
 };
 
 void BuildRecorder(Node& root) { root.Add<Recorder>().wired = root.AddChild("child"); }
@@ -102,6 +104,22 @@ TEST(Callback, ArrivesLaterAndNeverAfterItsOwner) {
     EXPECT_TRUE(calls.empty());
     RunFrames(3);
     EXPECT_THAT(calls, ElementsAre("stays"));
+}
+
+// A window that loses its focus is still watched; only one that goes away is a pause. A cover is both at once.
+TEST(Engine, TellsOfFocusPauseAndQuitApartAndOnlyOfChanges) {
+    Instantiate<Recorder>(BuildRecorder);
+    RunFrames(1);
+    calls.clear();
+    for (const bool focused : {false, false, true}) Engine::SetFocus(focused);
+    for (const bool paused : {true, true, false}) Engine::SetPaused(paused);
+    Engine::SetFocus(false);
+    Engine::SetCovered(true);
+    Engine::SetFocus(true);
+    Engine::SetCovered(false);
+    Engine::Quit();
+    EXPECT_THAT(calls, ElementsAre("unfocus", "focus", "pause", "resume", "unfocus", "pause", "focus", "resume", "quit",
+                                   "disable", "destroy"));
 }
 
 TEST(Engine, MakesUpSlowFramesInShortSteps) {
