@@ -144,9 +144,13 @@ TEST_F(DesktopTest, ANewcomerClicksIntoARunAndSteersWithTheMouse) {
     ExpectCleanQuit();
 }
 
-TEST_F(DesktopTest, RunsWithoutASoundDeviceAndPausesWhenItsWindowGoesAway) {
+TEST_F(DesktopTest, RunsWithoutASoundDeviceAndPausesOnlyWhenItsWindowGoesAway) {
     PrefFile::Create(folder / "prefs.db", {{"User_Delay_Time", 0.25f}});
     ASSERT_NO_FATAL_FAILURE(Launch("no-such-driver"));
+    // A window without the focus is still in sight, so the player has not left.
+    OnWindow({"windowfocus", "--sync"});
+    Process::Run({"env", display, "xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "--sync"});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_FALSE(Stored("IsFirstLeave_"));
     OnWindow({"windowunmap"});
     EXPECT_TRUE(Eventually([&] { return Stored("IsFirstLeave_").has_value(); }));
