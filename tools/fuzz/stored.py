@@ -27,7 +27,8 @@ def key_families(content):
     families = {key: [key] for key in UNLISTED_KEYS}
     for file in sorted(SOURCES.rglob("*.*")):
         for key, takes_id in KEY.findall(file.read_text()):
-            fillings = itertools.product(house, repeat=key.count("{}"))
+            fields = re.findall(r"{(\d*)}", key)  # "{}" or numbered "{0}"
+            fillings = itertools.product(house, repeat=len(set(fields)) if all(fields) else len(fields))
             families[key] = [key + id for id in ids] if takes_id else [key.format(*filling) for filling in fillings]
     return list(families.values())
 
