@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "run/controller/GameControllerForRuntime.h"
 #include "services/ads/AdvertisingVideoController.h"
 #include "services/analytics/AnalyticsUtility.h"
 #include "shell/state/GameCacheData.h"
@@ -17,6 +18,11 @@
 #include "ui/root/ScreenHelpers.h"
 
 namespace qv {
+namespace {
+
+constexpr int kPaidRevive = 1;  // By a video.
+
+}  // namespace
 
 void DeathUIPanel::OnCreate() { node().SetActive(false); }
 
@@ -91,7 +97,7 @@ void DeathUIPanel::PlayVideoResurrection() {
     const Callback<> resume{this, [this] { ResumeCountdown(); }};
     AdvertisingVideoController::Play({.adsType = "AdRevive",
                                       .scene = RewardADScene::Death_Resurrection,
-                                      .rewarded = {this, [this] { RewardCallback(); }},
+                                      .rewarded = {this, [this] { RewardCallback(kPaidRevive); }},
                                       .notReady = {this, [this] { FilailTap(); }},
                                       .hidden = resume,
                                       .displayFailed = resume});
@@ -104,9 +110,10 @@ void DeathUIPanel::FilailTap() {
     RestartNotice(goContinueTips);
 }
 
-void DeathUIPanel::RewardCallback() {
+void DeathUIPanel::RewardCallback(int externalGuideNumber) {
     // The run may have been given up while the video was on its way.
     if (!node().IsActive()) return;
+    GameControllerForRuntime::Current()->externalGuideNumber = externalGuideNumber;
     InternalUIController& hud = *UIRoot().GetInternalUIController();
     hud.isStop = false;
     Hide();

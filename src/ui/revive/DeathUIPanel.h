@@ -44,8 +44,9 @@ private:
     void PlayVideoResurrection();
     void ResumeCountdown();
     void FilailTap();
-    void GuideButtonCilck() { RewardCallback(); }
-    void RewardCallback();
+    void GuideButtonCilck() { RewardCallback(0); }
+    // Tells the level how the revive was paid for: 0 when it was free.
+    void RewardCallback(int externalGuideNumber);
     void NoThanksClick();
 
     BaseGameController::GameData gameData;

@@ -32,6 +32,7 @@ TEST(RevivePanel, IsFreeAndPatientDuringTheGuide) {
     EXPECT_TRUE(game.Events("Ads_Interstitial").empty());
     game.Tap("DeathUIPanel/goGuideButton");
     ExpectRunGoesOn(game);
+    EXPECT_EQ(game.Events("Level_Revive").at(0)["ReviveType"], "Free");
 }
 
 TEST(RevivePanel, RevivesOnlyForAWatchedVideo) {
@@ -51,7 +52,9 @@ TEST(RevivePanel, RevivesOnlyForAWatchedVideo) {
         game.Wait(70);
         game.Tap("DeathUIPanel/continueButton");
         ExpectRunGoesOn(game);
-        EXPECT_EQ(game.Events("Level_Revive").size(), 1);
+        const auto revives = game.Events("Level_Revive");
+        ASSERT_EQ(revives.size(), 1);
+        EXPECT_EQ(revives[0]["ReviveType"], "Ads");
     }
 }
 
