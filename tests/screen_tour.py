@@ -166,6 +166,7 @@ def first_launch(game):
 @tour({"PlayerPlayMusicID_": "SunbeamNap"})
 def run(game):
     game.play("5")
+    game.look("hud", "InternalUIController", 0)
     game.tap("stopButton")
     game.look("pause", "StopUIPanel")
     game.tap("quitButton")
@@ -178,6 +179,10 @@ def run(game):
     game.tap("DeathUIPanel/continueButton")
     game.look("revive_no_video", "goContinueTips", 0.5)
     game.look("revive_expired", "goNoThanks")
+    game.do("ads ready")
+    game.tap("DeathUIPanel/continueButton")
+    game.watch_video()
+    game.look("home_revive", "InternalStartPlayUIPanel")
 
 
 @tour({"RoleProgress_4": 3, "PlayLevelNumber_": 2})

@@ -55,7 +55,7 @@ void BuildProgressScoreUIPanel(Node& root) {
     const kit::TextStyle digits = kit::Title.Sized(108);
     panel.scoreTextBG = kit::Glow(score, kit::kCyan, {}, 300);
     Node& glow = panel.scoreTextBG->node().SetOpacity(0.25f);
-    panel.scoreTextTwo = kit::Label(score, "scoreTextTwo", "0", digits.Colored(kit::kPink), {0, -8}, {350, 0});
+    panel.scoreTextTwo = kit::Label(score, "scoreTextTwo", "0", digits.Colored(kit::kPink), {0, -5}, {350, 0});
     panel.scoreText = kit::Label(score, "scoreText", "0", digits, {}, {350, 0});
     panel.scoreTextAnimator = score.Add<Animator>();
     panel.scoreTextAnimator->AddState("Rest");
