@@ -63,6 +63,9 @@ void InternalUIController::Hide() {
 
 void InternalUIController::OnFrame() {
     if (isInvincible) CountDownInvincibility();
+    // A button that would do nothing is not offered: it goes with a fatal fall and at the finish line.
+    Node& pause = stopButton->node();
+    if (pause.IsActive() != IsPausable()) pause.SetActive(IsPausable());
     if (isStop) return;
     timeNumber += Time::Delta();
     duration = static_cast<int>(std::ceil(timeNumber));
@@ -103,10 +106,12 @@ void InternalUIController::ShutBG() { startPlayUIPanel->ShutBG(); }
 
 void InternalUIController::ShowHideLoad(bool isShow) { UIRoot().GetloadUI()->ShowHideView(isShow); }
 
-bool InternalUIController::IsRunUnderWay() const {
+bool InternalUIController::IsPausable() const {
     const auto& controller = gameControllerForRuntime;
-    return controller && controller->Running && !controller->Finish && UIRoot().GetAllInternalUIPanelIsShow();
+    return controller && controller->Running && !controller->Finish;
 }
+
+bool InternalUIController::IsRunUnderWay() const { return IsPausable() && UIRoot().GetAllInternalUIPanelIsShow(); }
 
 void InternalUIController::OpenPausePanel(bool isForce) {
     gameControllerForRuntime->currentGameData.IsSuccess = false;

@@ -123,6 +123,7 @@ private:
     void CreateLove(int index);
     void Level_MIss(int types, bool isDoubles) const;
 
+    bool IsPausable() const;
     bool IsRunUnderWay() const;
     void OpenPausePanel(bool isForce);
     void StopButtonClick();
