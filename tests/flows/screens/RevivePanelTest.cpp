@@ -72,5 +72,22 @@ TEST(RevivePanel, DecliningReportsTheFailureAndGoesHome) {
     EXPECT_TRUE(game.Pref("PlayLevelNumber_").IsNull());
 }
 
+TEST(RevivePanel, DecliningAfterAnEndlessPassSettlesTheRun) {
+    Playtest game(GameSetup::Undisturbed().Mastered(3));
+    game.WaitForLevel();
+    game.TapWhenReady("patternUIToggleRoot/tab1");
+    game.StartRun();
+    for (int i = 0; i < 100 && game.State()["pass"] == 0; ++i) game.Steer(2);
+    game.LoseRun();
+    game.TapWhenReady("DeathUIPanel/goNoThanks");
+
+    game.WaitFor("SettlementUIPanel");
+    EXPECT_TRUE(game.Events("Level_Fail").empty());
+    EXPECT_GE(game.Pref("EndlessPatternStar_CoffinDanceMeme").Int(), 3);
+    EXPECT_EQ(game.Pref("PlayLevelNumber_"), 1);
+    game.TapWhenReady("SettlementUIPanel/noThanksButton");
+    EXPECT_GE(game.Pref("PlayerGold").Int(), 300);
+}
+
 }  // namespace
 }  // namespace qv
