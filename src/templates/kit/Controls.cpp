@@ -1,6 +1,7 @@
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/scrolling/ScrollView.h"
 #include "templates/kit/Kit.h"
+#include "ui/widgets/animation/UIAnimation.h"
 #include "ui/widgets/toggles/UIToggleRoot.h"
 #include "ui/widgets/toggles/XUIToggle.h"
 
@@ -28,6 +29,15 @@ void AddTab(Node& tabs, int index, const Caption& caption, Vec2 at, Vec2 size) {
     Node& chosen = Fill(tab, "chosen").Stretch(6);
     Face(chosen, Pink, size.y - 12);
     toggle.checkMark = chosen;
+    // The chosen tab's pill swells into place; one that is let go of simply goes.
+    auto& swell = tab.Add<UIAnimation>();
+    swell.animationMode = UIAnimation::AnimatonModeEnum::Scale;
+    swell.playMode = UIAnimation::PlayMode::EndPlay;
+    swell.targetRect = chosen;
+    swell.finalSize = Vec2(0.7f);
+    swell.time = 0.18f;
+    swell.isCurve = true;
+    swell.curve = {{0, 0}, {0.4f, 0.75f}, {1, 1}};
     Label(tab, "label", caption, Body.Sized(size.y * 0.36f), {0, size.y * 0.03f}, {size.x - 44, 0});
 }
 
