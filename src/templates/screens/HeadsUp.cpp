@@ -110,7 +110,6 @@ void BuildInternalUIController(Node& root) {
     hud.progressScoreUIPanel = bar.Get<ProgressScoreUIPanel>();
     // Part of the bar, so that it is gone whenever that is: at home and after a fall.
     hud.stopButton = kit::RoundButton(bar, "stopButton", "pause", {-456, -92});
-    kit::FadeIn(hud.stopButton->node());
     hud.returnButton = kit::RoundButton(top, "returnButton", "home", {456, -92});
     kit::FadeIn(hud.returnButton->node());
 

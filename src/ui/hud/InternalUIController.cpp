@@ -63,9 +63,6 @@ void InternalUIController::Hide() {
 
 void InternalUIController::OnFrame() {
     if (isInvincible) CountDownInvincibility();
-    // A button that would do nothing is not offered: it goes with a fatal fall and at the finish line.
-    Node& pause = stopButton->node();
-    if (pause.IsActive() != IsPausable()) pause.SetActive(IsPausable());
     if (isStop) return;
     timeNumber += Time::Delta();
     duration = static_cast<int>(std::ceil(timeNumber));
@@ -106,12 +103,10 @@ void InternalUIController::ShutBG() { startPlayUIPanel->ShutBG(); }
 
 void InternalUIController::ShowHideLoad(bool isShow) { UIRoot().GetloadUI()->ShowHideView(isShow); }
 
-bool InternalUIController::IsPausable() const {
+bool InternalUIController::IsRunUnderWay() const {
     const auto& controller = gameControllerForRuntime;
-    return controller && controller->Running && !controller->Finish;
+    return controller && controller->Running && !controller->Finish && UIRoot().GetAllInternalUIPanelIsShow();
 }
-
-bool InternalUIController::IsRunUnderWay() const { return IsPausable() && UIRoot().GetAllInternalUIPanelIsShow(); }
 
 void InternalUIController::OpenPausePanel(bool isForce) {
     gameControllerForRuntime->currentGameData.IsSuccess = false;

@@ -123,7 +123,6 @@ private:
     void CreateLove(int index);
     void Level_MIss(int types, bool isDoubles) const;
 
-    bool IsPausable() const;
     bool IsRunUnderWay() const;
     void OpenPausePanel(bool isForce);
     void StopButtonClick();

@@ -15,7 +15,6 @@ void LeaveAndReturn(GameDriver& game) {
 }
 
 void ExpectNoPause(GameDriver& game, const char* when) {
-    EXPECT_FALSE(game.IsShown("stopButton")) << when;
     UIRoot().GetInternalUIController()->stopButton->onClick();
     LeaveAndReturn(game);
     EXPECT_FALSE(game.OnScreen("StopUIPanel")) << when;
@@ -53,6 +52,7 @@ TEST(Pause, HoldsTheRunAndItsClockUntilResumed) {
 TEST(Pause, IsRefusedUnlessARunIsUnderWay) {
     HeadlessGame game(GameSetup::Undisturbed());
     game.WaitForLevel();
+    EXPECT_FALSE(game.IsShown("stopButton"));
     ExpectNoPause(game, "at home");
 
     game.StartRun();
