@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/Screen.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/gl/Geometry.h"
@@ -33,6 +36,14 @@ void CutOffAt(const Rect& clip) {
     const glm::ivec2 bottomRight = glm::round(Screen::ToPixel({clip.max.x, clip.min.y}));
     const glm::ivec2 size = bottomRight - topLeft;
     glScissor(topLeft.x, Screen::WindowSize().y - bottomRight.y, size.x, size.y);
+}
+
+bool SameKind(const auto& batch, const Brush& brush, const Rect& clip) {
+    return batch.brush == brush && batch.clip.min == clip.min && batch.clip.max == clip.max;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
@@ -77,10 +88,12 @@ void CanvasPainter::Quad(const std::array<Corner, 4>& corners) {
     if (bounds.Intersection(view_.clip).IsEmpty()) return vertices_.resize(first);
     if (brush_.texture && !brush_.isText) PrepareTexture(vertices_[first], vertices_[first + 2]);
 
-    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (!last || last->brush != brush_ || last->clip.min != view_.clip.min || last->clip.max != view_.clip.max) {
-        batches_.push_back({brush_, view_.clip, indices_.size()});
+    bounds = bounds.Intersection(view_.clip);
+    Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || !SameKind(*last, brush_, view_.clip)) {
+        last = &batches_.emplace_back(Batch{brush_, view_.clip, indices_.size(), bounds});
     }
+    last->bounds = {glm::min(last->bounds.min, bounds.min), glm::max(last->bounds.max, bounds.max)};
     for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
@@ -91,8 +104,45 @@ void CanvasPainter::PrepareTexture(const Vertex& corner, const Vertex& opposite)
     if (texels > 0) texture.PrepareFor(pixels / texels);
 }
 
+// Shapes that do not overlap may be drawn in either order, and a draw costs the software renderer far more than the
+// shapes in it. So each batch goes as early as the batches that it covers allow, and those that share a brush and a clip
+// on the way are drawn together: a screen of cards, icons and labels takes a few draws instead of one for each change.
+void CanvasPainter::Regroup() {
+    const std::size_t count = batches_.size();
+    std::vector<std::size_t> kind(count), level(count, 0), order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Batch& batch = batches_[i];
+        batches_[i].indexCount = (i + 1 < count ? batches_[i + 1].firstIndex : indices_.size()) - batch.firstIndex;
+        kind[i] = i;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kind[i] == i && SameKind(batches_[j], batch.brush, batch.clip)) kind[i] = kind[j];
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Overlap(batches_[j].bounds, batch.bounds)) level[i] = std::max(level[i], level[j] + (kind[j] != kind[i]));
+        }
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(level[a], kind[a]) < std::pair(level[b], kind[b]);
+    });
+
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    indices.reserve(indices_.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = order[k];
+        const bool joins = k > 0 && kind[order[k - 1]] == kind[i] && level[order[k - 1]] == level[i];
+        if (!joins) batches.push_back({batches_[i].brush, batches_[i].clip, indices.size(), batches_[i].bounds});
+        const auto from = indices_.begin() + static_cast<std::ptrdiff_t>(batches_[i].firstIndex);
+        indices.insert(indices.end(), from, from + static_cast<std::ptrdiff_t>(batches_[i].indexCount));
+    }
+    indices_ = std::move(indices);
+    batches_ = std::move(batches);
+}
+
 void CanvasPainter::Flush() {
     if (batches_.empty()) return;
+    Regroup();
     constexpr gl::Attribute kAttributes[] = {{gl::Attribute::Floats, 2, offsetof(Vertex, position)},
                                              {gl::Attribute::Floats, 2, offsetof(Vertex, uv)},
                                              {gl::Attribute::Bytes, 4, offsetof(Vertex, color)},

@@ -63,9 +63,12 @@ private:
         Brush brush;
         Rect clip;
         std::size_t firstIndex;
+        Rect bounds;  // what its shapes cover, on the canvas
+        std::size_t indexCount = 0;
     };
 
     std::array<std::uint8_t, 4> Pack(Color color) const;
+    void Regroup();
     void PrepareTexture(const Vertex& corner, const Vertex& opposite) const;
 
     View view_;
