@@ -7,12 +7,13 @@
 #include "shell/language/Utilitys.h"
 #include "shell/state/GameCacheData.h"
 #include "texts/daily.h"
+#include "ui/root/ScreenHelpers.h"
 #include "ui/spectrum/PreviewControls.h"
 
 namespace qv {
 
 void LoginRewardItem::OnStart() {
-    if (previewControls) previewControls->playButton->onClick.Add(this, [this] { PlayButtonClick(); });
+    if (previewControls) BindClick(previewControls->playButton, this, &LoginRewardItem::PlayButtonClick);
 }
 
 void LoginRewardItem::Init(int index, LoginRewardUIPanel& panel, int value, const LandReward& day) {

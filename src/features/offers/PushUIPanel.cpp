@@ -43,7 +43,7 @@ Pref<int>& RoleOffers(bool isColdStart) { return isColdStart ? Cache().PushRoleN
 void PushUIPanel::OnStart() {
     BindClick(adButton, this, &PushUIPanel::AdButtonClick);
     BindClick(closeButton, this, &PushUIPanel::CloseButtonClick);
-    previewControls->playButton->onClick.Add(this, [this] { PlayButtonClick(); });
+    BindClick(previewControls->playButton, this, &PushUIPanel::PlayButtonClick);
 }
 
 void PushUIPanel::TimeData() {

@@ -51,20 +51,21 @@ void ScratchCardManager::InitData(GuagualeReward& guagualeReward) {
     head->node().SetActive(isEndShow);
     headMusic->node().SetActive(!isEndShow);
 
-    std::string& description = guagualeReward.cotent;
     switch (type) {
-        case LandRweardType::None: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchNothing); break;
-        case LandRweardType::Role: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchCat); break;
-        case LandRweardType::Free: cotentText->text = description = Utilitys::GetInfoById(Text::ScratchFreeGo); break;
+        case LandRweardType::None: guagualeReward.Cotent(Utilitys::GetInfoById(Text::ScratchNothing)); break;
+        case LandRweardType::Role: guagualeReward.Cotent(Utilitys::GetInfoById(Text::ScratchCat)); break;
+        case LandRweardType::Free: guagualeReward.Cotent(Utilitys::GetInfoById(Text::ScratchFreeGo)); break;
         case LandRweardType::Diamond:
-            cotentText->text = fmt::format("+{0}", guagualeReward.diamondNumber);
-            description = fmt::format("+{0}COINS", guagualeReward.diamondNumber);
+            guagualeReward.Cotent(fmt::format("+{0}COINS", guagualeReward.diamondNumber));
             break;
-        case LandRweardType::Music:
-            cotentText->text = description = guagualeReward.musicName;
-            UIRoot().GetInternalStartUIPanel()->IconImage(guagualeReward.headName, headMusic);
-            return;
+        case LandRweardType::Music: guagualeReward.Cotent(guagualeReward.MusicName()); break;
         default: return;
+    }
+    // The card shows a sum of gold without its unit.
+    cotentText->text =
+        type == LandRweardType::Diamond ? fmt::format("+{0}", guagualeReward.diamondNumber) : guagualeReward.cotent;
+    if (type == LandRweardType::Music) {
+        return UIRoot().GetInternalStartUIPanel()->IconImage(guagualeReward.headName, headMusic);
     }
     head->sprite = guagualeReward.head;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "shell/records/Enums.h"
 #include "shell/records/Resources.h"
@@ -83,6 +84,9 @@ struct GuagualeReward {
     std::string headName;
     SpriteResource head;
     std::string cotent;  // The prize's text.
+
+    const std::string& MusicName() const { return musicName; }
+    void Cotent(std::string text) { cotent = std::move(text); }
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "support/HeadlessGame.h"
 #include "support/Playtest.h"
 #include "ui/root/InternalUIRootUIPanel.h"
+#include "ui/sound/AudioUIPanel.h"
 #include "ui/spectrum/SongPreview.h"
 
 namespace qv {
@@ -132,6 +133,7 @@ TEST(Calendar, ClosesAfterADayThatGrantsNothing) {
 TEST(Calendar, PreviewsItsSongUntilItCloses) {
     HeadlessGame game(Due(0));
     game.TapWhenReady("day4/playButton");
+    EXPECT_TRUE(UIRoot().GetAudioUIPanel()->buttonClickAudioSource->IsPlaying());
     game.Wait(1);
     const AudioSource& player = *UIRoot().loginRewardUIPanel->preview->mainAudioSource;
     EXPECT_TRUE(player.IsPlaying());

@@ -8,6 +8,7 @@
 #include "shell/state/GameCacheData.h"
 #include "support/HeadlessGame.h"
 #include "ui/root/InternalUIRootUIPanel.h"
+#include "ui/sound/AudioUIPanel.h"
 #include "ui/spectrum/SongPreview.h"
 
 namespace qv {
@@ -26,6 +27,7 @@ void Accept(GameDriver& game) {
 TEST(Offers, ASongIsHeardAndThenUnlockedByAWatchedVideoOnly) {
     HeadlessGame game(GameSetup::Undisturbed().With("_PushAutoOrder_", "4_0"));
     game.TapWhenReady("PushUIPanel/playButton");
+    EXPECT_TRUE(UIRoot().GetAudioUIPanel()->buttonClickAudioSource->IsPlaying());
     game.Wait(1);
     const AudioSource& player = *UIRoot().pushUIPanel->preview->mainAudioSource;
     EXPECT_TRUE(player.IsPlaying());
