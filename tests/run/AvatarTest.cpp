@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/widgets/controls/TextField.h"
+#include "run/avatar/DampedChain.h"
+#include "run/avatar/RoleTail.h"
+#include "run/avatar/TailModel.h"
 #include "run/rig/Railway.h"
 #include "shell/startup/Launch.h"
 #include "shell/state/GameCacheData.h"
 #include "shell/tables/bd_const.h"
+#include "support/Frames.h"
 #include "support/RunGame.h"
 
 namespace qv {
@@ -58,6 +63,56 @@ TEST(Jumps, RiseWithTheirLengthUpToTwoUnits) {
     EXPECT_NEAR(game.State()["y"].Number(), 0.25 + 0.9 * game.cat().jumpScale, 0.02);
     game.SteerTo(17);
     EXPECT_NEAR(game.State()["y"].Number(), 0.25 + 2 * game.cat().jumpScale, 0.02);
+}
+
+TEST(Tail, GrowsABoardForEachPartnerItHasRoomForAndPulsesFromFrontToBack) {
+    constexpr int kAnchors = 10;
+    auto& tail = Node::Create("Tail").Add<RoleTail>();
+    tail.rigBuilder = tail.node().Add<DampedChain>();
+    for (int i = 0; i < kAnchors; ++i) tail.allRoot.push_back(tail.node().AddChild("Anchor"));
+    tail.Init();
+    tail.CreateTail([](Node& root) {
+        auto& board = root.Add<TailModel>();
+        board.goModel = root.AddChild("Model");
+        board.allExpression = {root.AddChild("Smile"), root.AddChild("Wink")};
+    });
+
+    const auto shown = [&] { return std::ranges::count_if(tail.allGoTali, [](TailModel* b) { return b->isShow; }); };
+    for (int partner = 1; partner <= kAnchors + 2; ++partner) {
+        tail.ShowTail();
+        EXPECT_EQ(shown(), std::min(partner, kAnchors));
+    }
+    for (const TailModel* board : tail.allGoTali) {
+        EXPECT_TRUE(board->node().IsActive());
+        EXPECT_EQ(board->allExpression[0]->IsActive(), !board->allExpression[1]->IsActive());
+    }
+
+    RunSeconds(2);
+    tail.PlayAnimator();
+    std::vector<int> pulsedAt(kAnchors, -1);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        for (int i = 0; i < kAnchors; ++i) {
+            if (pulsedAt[i] < 0 && tail.allGoTali[i]->goModel->LocalScale().x > 1) pulsedAt[i] = frame;
+        }
+    }
+    EXPECT_NEAR((pulsedAt.back() - pulsedAt.front()) / 60.0, 9 * tail.nextAnimatorTime, 1.0 / 60);
+}
+
+TEST(CatSounds, TakeTheSourcesInTurnAndKeepQuietWhenMuted) {
+    using enum BaseBall::AudioType;
+    RunGame game(TestTrack().Finish(100));
+    BaseBall& cat = game.cat();
+    ASSERT_EQ(cat.ass.size(), 3);
+    const auto clip = [&](BaseBall::AudioType t) { return cat.acs.at(static_cast<std::size_t>(t)); };
+    for (const auto sound : {Score0, Score1, Score2, Jump}) cat.PlayAudio(sound);
+    EXPECT_EQ(cat.ass[0]->clip(), clip(Jump));
+    EXPECT_EQ(cat.ass[1]->clip(), clip(Score1));
+    EXPECT_TRUE(cat.ass[0]->IsPlaying());
+
+    game.run().MuteAudio = true;
+    cat.PlayAudio(Die);
+    EXPECT_EQ(cat.ass[1]->clip(), clip(Score1));
 }
 
 TEST(Hearts, ComeFromTheTuningTheBonusesAndBeingNew) {
