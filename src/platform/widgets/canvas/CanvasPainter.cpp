@@ -105,8 +105,8 @@ void CanvasPainter::PrepareTexture(const Vertex& corner, const Vertex& opposite)
 }
 
 // Shapes that do not overlap may be drawn in either order, and a draw costs the software renderer far more than the
-// shapes in it. So each batch goes as early as the batches that it covers allow, and those that share a brush and a clip
-// on the way are drawn together: a screen of cards, icons and labels takes a few draws instead of one for each change.
+// shapes in it. So each batch goes as early as the batches under it allow, and those that then share a brush and a
+// clip are drawn as one: a pop-up of cards, icons and labels takes half the draws.
 void CanvasPainter::Regroup() {
     const std::size_t count = batches_.size();
     std::vector<std::size_t> kind(count), level(count, 0), order(count);
@@ -118,7 +118,8 @@ void CanvasPainter::Regroup() {
             if (kind[i] == i && SameKind(batches_[j], batch.brush, batch.clip)) kind[i] = kind[j];
         }
         for (std::size_t j = 0; j < i; ++j) {
-            if (Overlap(batches_[j].bounds, batch.bounds)) level[i] = std::max(level[i], level[j] + (kind[j] != kind[i]));
+            if (!Overlap(batches_[j].bounds, batch.bounds)) continue;
+            level[i] = std::max(level[i], level[j] + (kind[j] != kind[i]));
         }
         order[i] = i;
     }
