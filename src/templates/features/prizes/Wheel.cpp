@@ -45,8 +45,10 @@ void AddBox(GoLuckyDraw& panel, Node& wheel, int index) {
     const bool hasLabel = index != WheelBox::kGift && index != WheelBox::kRole;
     panel.boxList.push_back(box);
     panel.allImage.push_back(kit::Picture(box, "icon", "", {0, hasLabel ? 16 : 2}, Vec2(hasLabel ? 116 : 156)));
-    panel.boxListText.push_back(
-        kit::Label(box, "label", "", isSong ? kit::Small : kit::Amount.Sized(44), {0, -66}, {250, 0}));
+    // A song's name is wider than the box, so it hangs across the box's foot on a tag of its own.
+    Node& caption = isSong ? kit::Panel(box, "tag", kit::kInk.WithAlpha(0.85f), {0, -70}, {268, 56}, 28).node() : box;
+    panel.boxListText.push_back(kit::Label(caption, "label", "", isSong ? kit::Small : kit::Amount.Sized(44),
+                                           {0, isSong ? 0.f : -66.f}, {isSong ? 244.f : 250.f, 0}));
 }
 
 void AddHub(GoLuckyDraw& panel, Node& wheel) {
