@@ -96,7 +96,7 @@ void AddSweets(Node& landscape, const Palette& palette) {
     MeshBuilder view;
     DrawMoon(view, palette);
     for (int layer = 0; layer < 2; ++layer) {
-        const Color top = Lerp(palette.sky, palette.bright, 0.35f + 0.35f * layer);
+        const Color top = Lerp(palette.sky, palette.bright, 0.2f + 0.3f * layer);
         DrawRidge(view, layer, top, palette.horizon, [=](float x) {
             const float puff = 2 * glm::fract(x / (27.f - 6 * layer) + 0.5f * layer) - 1;
             return std::abs(x) * (0.3f - 0.14f * layer) + 8 * std::sqrt(1 - puff * puff) - 3;
@@ -151,7 +151,7 @@ void AddFloss(Node& flat, const Palette& palette) {
 
 constexpr Palette kBlueberry{.zenith = Color::Hex(0x0e0c44),
                              .sky = Color::Hex(0x3b32a8),
-                             .horizon = Color::Hex(0xc08af0),
+                             .horizon = Color::Hex(0x9468e0),
                              .sunTop = Color::Hex(0xfffbe6),
                              .sunBottom = Color::Hex(0xffd2c0),
                              .groundNear = Color::Hex(0x191258),
