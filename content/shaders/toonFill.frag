@@ -13,7 +13,7 @@ void main() {
     float above = (vHeight - Bottom) / (Top - Bottom) - _Lerp;
     float unfinished = step(_Lerp, 0.999);
     float empty = max(smoothstep(0.0, 0.006, above), step(_Lerp, 0.001)) * unfinished;
-    float line = (1.0 - smoothstep(0.004, 0.016, abs(above))) * unfinished * step(0.001, _Lerp);
+    float line = (1.0 - smoothstep(0.01, 0.03, abs(above))) * unfinished * step(0.001, _Lerp);
     vec3 ghost = EmptyColor * (0.55 + 0.6 * dot(albedo.rgb, vec3(0.33)));
-    OutputLit(vec4(mix(mix(albedo.rgb, ghost, empty), vec3(1.0), line), albedo.a), max(vGlow, line));
+    OutputLit(vec4(mix(mix(albedo.rgb, ghost, empty), vec3(1.0, 0.93, 0.62), line), albedo.a), max(vGlow, line));
 }
