@@ -53,8 +53,9 @@ LoginRewardItem& AddPrizes(Node& card, const Layout& layout, Color bandColor) {
     kit::Pulse(kit::Panel(*item.goSelect, "frame", kit::kPink, {}, {}, 50).node().Stretch(-10), 1.02f, 0.9f);
     kit::Panel(*item.goSelect, "warmth", Color::Hex(0xffe488), {}, {}).node().Stretch();
     kit::Rays(*item.goSelect, Color::White(), layout.pictureAt, 230);
+    // The glints keep below the day's name.
+    kit::Sparkles(*item.goSelect, {0, -kBandHeight / 2}, card.Size() - Vec2(0, kBandHeight + 20));
     item.textDayOne = Band(*item.goSelect, "textDayOne", kit::kPink);
-    kit::Sparkles(*item.goSelect, {}, card.Size());
 
     item.goGold = kit::Group(card, "goGold");
     item.headImage = kit::Picture(*item.goGold, "headImage", "", layout.pictureAt, Vec2(layout.pictureSize * 0.9f));
