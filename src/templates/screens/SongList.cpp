@@ -25,8 +25,9 @@ Node& TintedCard(Node& root, std::string name, Color pale, Color deep, const std
     Node& card = kit::Card(root, std::move(name), {}, kCardSize);
     card.Find("paper")->Get<Image>()->gradient = {Lerp(pale, Color::White(), 0.7f), pale};
     card.Find("lip")->Get<Image>()->color = deep;
-    Image& mark = kit::Icon(card, "emblem", emblem, {176, 48}, 72);
-    mark.color = deep.WithAlpha(0.3f);
+    // A watermark under the words, big and pale enough that a long title reads over it.
+    Image& mark = kit::Icon(card, "emblem", emblem, {150, -6}, 184);
+    mark.color = deep.WithAlpha(0.16f);
     mark.node().SetLocalEuler({0, 0, -14});
     return card;
 }
