@@ -104,7 +104,8 @@ void AddButtons(SettlementUIPanel& result, Node& parent) {
                                      kit::Heading.Sized(62).OutlinedIn(kit::Amber.outline).Left(), {}, {180, 0});
     Node& badge = kit::Badge(result.ad_Button->node(), "multiple", "", kit::kRed, {356, 68}, {120, 72});
     result.multipleText = kit::LabelOf(kit::Pulse(badge, 1.12f, 0.8f), "multipleText");
-    result.goGoldStartPosition = kit::Group(parent, "goGoldStartPosition", {0, -100});
+    // The coins burst from the claim and fly up to the gold, clear of the score.
+    result.goGoldStartPosition = kit::Group(parent, "goGoldStartPosition", {0, -410});
 
     result.noThanksButton = kit::Hotspot(parent, "noThanksButton", {0, -574}, {760, 104});
     Node& words = kit::Row(kit::FadeIn(result.noThanksButton->node()), "content", {}, 14);
