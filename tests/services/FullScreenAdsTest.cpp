@@ -159,7 +159,7 @@ TEST_F(FullScreenAds, AHouseVideoPaysOnlyAfterItsCountdownAndKeepsThePointerFrom
 
     AskForVideo();
     game->Wait(2.8);
-    EXPECT_EQ(game->Text("FullScreenAd/countdownText"), "Reward in 1");
+    EXPECT_EQ(game->Text("FullScreenAd/countdownText"), "Reward in 1 s");
     for (const Reply& node : game->Shown()) {
         if (node["tappable"].Bool()) {
             EXPECT_THAT(node["path"].Text(), testing::HasSubstr("FullScreenAd"));
