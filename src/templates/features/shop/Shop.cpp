@@ -20,7 +20,7 @@ constexpr Vec2 kPreviewAt{0, -436};
 constexpr float kTabsDepth = 916;
 
 Node& AddBonusBadge(Node& card, std::string name, const std::string& icon, float width, Ref<Label>& amount) {
-    Node& badge = kit::Panel(card, std::move(name), kit::kInk, {width / 2 - 140, -36}, {width, 50}, 25).node();
+    Node& badge = kit::Panel(card, std::move(name), kit::kInk, {width / 2 - 140, -42}, {width, 50}, 25).node();
     kit::Icon(badge, "icon", icon, {22 - width / 2, 0}, 56);
     amount = kit::Label(badge, "amount", "", kit::Small.Sized(30).Plain(), {20, 0}, {width - 60, 0});
     return badge;
@@ -53,8 +53,9 @@ RoleItem& BuildCard(Node& root) {
     item.goBgUse->Find("paper")->Get<Image>()->gradient = {Color::White(), Color::Hex(0xffefb8)};
     Node& frame = kit::Panel(*item.goBgUse, "frame", kit::kGold, {}, {}, 48).node().Stretch(-9);
     frame.SetSiblingIndex(0);
-    kit::Glow(face, kit::kViolet.WithAlpha(0.3f), {0, 58}, 290);
-    item.head = kit::Picture(face, "head", "", {0, 62}, {240, 240});
+    // The portrait keeps above the bonus, which sits on the button's shoulder.
+    kit::Glow(face, kit::kViolet.WithAlpha(0.3f), {0, 74}, 280);
+    item.head = kit::Picture(face, "head", "", {0, 78}, {216, 216});
 
     item.goGold = AddBonusBadge(face, "goGold", "coin", 148, item.goldText);
     item.goHp = AddBonusBadge(face, "goHp", "heart", 108, item.hpText);
