@@ -17,11 +17,13 @@ int Report(const Exit& exit) {
     return exit.status;
 }
 
-// Left to itself, the allocator soon takes even pictures from the heap, whose holes it never gives back.
+// Left to itself, the allocator soon takes even pictures from the heap, whose holes it never gives back. The top of the
+// heap is kept up to the few megabytes that the software renderer takes and frees again in each frame of a busy screen:
+// given back each time, every page of them would fault anew in the next frame.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
 
