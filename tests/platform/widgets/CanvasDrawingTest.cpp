@@ -41,6 +41,20 @@ TEST_F(CanvasDrawingTest, ImagesBlendClipAndFill) {
     for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x << ", " << point.y;
 }
 
+// Shapes of one brush are drawn together, but never past a shape of another brush that they cover or lie under.
+TEST_F(CanvasDrawingTest, ShapesKeepTheirOrderWhereTheyOverlap) {
+    const Sprite white(Texture::FromPixels(2, 2, Texture::Format::Rgba, std::vector<std::uint8_t>(16, 255)));
+    Box(canvas, {-200, 0}, {300, 300}).Add<Image>(white, kGreen);
+    Box(canvas, {-100, 0}, {300, 300}).Add<Image>(kRed);
+    Box(canvas, {0, 0}, {300, 300}).Add<Image>(white, kGreen);
+    Box(canvas, {300, 600}, {200, 200}).Add<Image>(kRed);
+    Box(canvas, {300, 560}, {200, 200}).Add<Image>(white, kGreen);
+    Draw();
+    const std::pair<Vec2, Color> expected[] = {
+        {{-320, 0}, kGreen}, {{-200, 0}, kRed}, {{20, 0}, kGreen}, {{300, 680}, kRed}, {{300, 600}, kGreen}};
+    for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x << ", " << point.y;
+}
+
 TEST_F(CanvasDrawingTest, ASlicedSpriteIsUprightAndKeepsItsEdges) {
     // Red in its top third, and green below.
     std::vector<std::uint8_t> rgba;
