@@ -129,6 +129,20 @@ TEST(Elements, AMarkedLandingTogglesTheThemeUntilTheNextAttempt) {
     for (const float depth : {0, 45}) EXPECT_TRUE(game.ElementAt(depth).goModel[0]->IsActive());
 }
 
+TEST(Elements, AFloorAheadKeepsItsModelThroughAThemeChange) {
+    TestTrack track;
+    track.Pads(10, 25).Add(ElementId::JumpAccent, 30).istheme = true;
+    track.Pads(35, 40).Add(ElementId::Floor, 45);
+    RunGame game(track.Finish(50));
+    const BaseElement& floor = game.ElementAt(45);
+    game.StartRun();
+    game.SteerTo(31);
+    ASSERT_EQ(game.State()["theme"], 1);
+    EXPECT_TRUE(game.ElementAt(40).goModel[1]->IsActive());
+    EXPECT_TRUE(floor.goModel[0]->IsActive());
+    EXPECT_FALSE(floor.goModel[1]->IsActive());
+}
+
 TEST(Elements, ALineOfPickUpsRunsStraightBetweenItsBreakPoints) {
     RunGame game(TestTrack().Finish(10));
     auto& line = Node::Create("Line").Add<Pickable>();

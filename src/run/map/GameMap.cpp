@@ -87,7 +87,8 @@ void GameMap::Group(BaseElement& element) {
     if (element.updateType != ElementUpdateType::None) needUpdate.push_back(element);
     if (element.updateType == ElementUpdateType::MoveForwardWithBall)
         longestCarry_ = std::max(longestCarry_, element.mfendPos);
-    if (!IsAnyOf(type, {None, Partner, Portal, StartPortal})) allBaseElement.push_back(element);
+    if (IsAnyOf(type, {Jump, JumpAccent, Pickable, PickableContinuous, Hold, Finish, Follow, FollowMid, FollowEnd}))
+        allBaseElement.push_back(element);
     if (object.name.starts_with("JumpMax") || IsAnyOf(type, {Pickable, Portal, Floor})) allPortal.push_back(element);
     if (IsAnyOf(type, {Follow, FollowMid, FollowEnd})) allFollows.push_back(element);
     if (!IsAnyOf(type, {None, Portal})) {

@@ -29,7 +29,7 @@ public:
 
     ElementList all;             // Also those that are part of another.
     ElementList bases;           // The map's own children.
-    ElementList allBaseElement;  // What is judged or collected, and wears a theme.
+    ElementList allBaseElement;  // The pads, holds and pick-ups, which change with the theme. Floors keep theirs.
     ElementList allBaseElement3D;
     ElementList allBaseElement2D;
     ElementList allFollows;

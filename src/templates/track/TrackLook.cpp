@@ -12,6 +12,7 @@ using namespace TrackMetrics;
 constexpr float kCorner = 0.34f;
 constexpr float kBarHalfWidth = 0.72f;
 constexpr Color kDeep = Color::Hex(0xe8860f), kGold = Color::Hex(0xffc83e), kPale = Color::Hex(0xffeb96);
+constexpr Color kPearl = Color::Hex(0xdcd0ff), kPearlSide = Color::Hex(0x7c5fdc);
 
 Color Paler(Color color, float share) { return Lerp(color, Color::White(), share); }
 
@@ -95,10 +96,13 @@ TrackLook::Theme BuildTheme(const Palette& palette) {
         bool isAccent;
     };
     constexpr Kind kKinds[] = {
-        {PadKind::Plain, kPad, false},    {PadKind::Accent, kPad, true},
-        {PadKind::Long, kJumpMax, true},  {PadKind::Floor, kFloor, false},
-        {PadKind::Follow, kFollow, true}, {PadKind::FollowEnd, kFollowEnd, true},
-        {PadKind::Hold, kPad, false},     {PadKind::HoldEnd, Slab(2.2f, 1, 0), false},
+        {PadKind::Plain, kPad, false},
+        {PadKind::Accent, kPad, true},
+        {PadKind::Long, kJumpMax, true},
+        {PadKind::Follow, kFollow, true},
+        {PadKind::FollowEnd, kFollowEnd, true},
+        {PadKind::Hold, kPad, false},
+        {PadKind::HoldEnd, Slab(2.2f, 1, 0), false},
     };
     TrackLook::Theme theme;
     theme.palette = palette;
@@ -106,6 +110,8 @@ TrackLook::Theme BuildTheme(const Palette& palette) {
         theme.pads[static_cast<int>(kind)] = isAccent ? BuildPad(kind, shape, palette.accent, palette.accentSide)
                                                       : BuildPad(kind, shape, palette.pad, palette.padSide);
     }
+    // A floor keeps the look that it was laid with when the theme changes, so it wears one that suits both.
+    theme.pads[static_cast<int>(PadKind::Floor)] = BuildPad(PadKind::Floor, kFloor, kPearl, kPearlSide);
     theme.holdBar = BarMaterial(palette.padSide, Lerp(palette.pad, palette.padSide, 0.2f));
     theme.heldBar = BarMaterial(palette.accentSide, palette.accent);
     theme.heldBar->glow = 0.6f;
