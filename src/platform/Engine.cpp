@@ -100,6 +100,7 @@ void SetCovered(bool value) {
     ReportPause();
 }
 
+bool IsCovered() { return covered; }
 bool HasFocus() { return focused; }
 bool IsPaused() { return paused; }
 

@@ -15,6 +15,7 @@ void SetPaused(bool paused);
 // Something that fills the screen, such as an advertisement, lies over the game. As on a phone, the game sees that as
 // leaving the foreground whatever its window does meanwhile, and its clock stands still.
 void SetCovered(bool covered);
+bool IsCovered();
 bool HasFocus();
 bool IsPaused();
 

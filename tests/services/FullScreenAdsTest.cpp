@@ -165,8 +165,10 @@ TEST_F(FullScreenAds, AHouseVideoPaysOnlyAfterItsCountdownAndKeepsThePointerFrom
             EXPECT_THAT(node["path"].Text(), testing::HasSubstr("FullScreenAd"));
         }
     }
+    EXPECT_TRUE(game->State()["fullScreenAd"].Bool());
     game->Tap("FullScreenAd/closeButton");
     EXPECT_THAT(Heard(), ElementsAre("displayed", "hidden"));
+    EXPECT_FALSE(game->State()["fullScreenAd"].Bool());
 
     game->Wait(0.2);
     AskForVideo();

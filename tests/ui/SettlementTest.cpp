@@ -99,6 +99,25 @@ TEST_F(Settlement, PaysWhatTheButtonShowedAndOnlyOnce) {
     EXPECT_EQ(grants[0]["CType"], "VictoryReward");
 }
 
+TEST_F(Settlement, ShowsTheMultiplePaidWhenTheRewardComesAfterTheClose) {
+    const Node& pointer = *Settle({.Progress = 1}).rewardsImage;
+    game.Wait(1.2);
+    game.Do("ads late");
+    game.Tap("ad_Button");
+    const std::string multiple = game.Text("multipleText");
+    const int offered = Number("playGoldText");
+    const float pressedAt = pointer.AnchoredPosition().x;
+
+    game.WaitUntil([&] { return pointer.AnchoredPosition().x != pressedAt; }, "the wheel to sweep on after the close");
+    EXPECT_TRUE(game.Pref("PlayerGold").IsNull());
+    game.WaitUntil([&] { return !game.Pref("PlayerGold").IsNull(); }, "the reward");
+    EXPECT_EQ(game.Pref("PlayerGold"), offered);
+    EXPECT_EQ(game.Text("multipleText"), multiple);
+    EXPECT_EQ(Number("playGoldText"), offered);
+    game.Wait(1);
+    EXPECT_EQ(pointer.AnchoredPosition().x, pressedAt);
+}
+
 TEST_F(Settlement, IgnoresARewardThatComesAfterThePlainGoldWasTaken) {
     SettlementUIPanel& result = Settle({.Progress = 1});
     game.Wait(1.2);

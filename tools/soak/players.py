@@ -14,6 +14,7 @@ PRIZE = re.compile(r"unlock|gold|video|adButton|ad_Button|reward|free|get|activi
 LISTS = {"NewMusicListUIPanel", "NewRoleShopUIPanel", "NewRoleUIPanel", "CatHouseBuildingUIPanel"}
 HOME = HEADS_UP_DISPLAY | {"InternalStartPlayUIPanel", "TokensUIPanel"}
 PATIENCE = 180  # seconds of game time, to get from anywhere into a song
+AD_PATIENCE = 30  # seconds of game time, for an advertisement to let the player go
 
 
 def is_prize(path):
@@ -67,15 +68,32 @@ class Player:
     def sleep(self, hours):
         self.do("clock " + (self.session.clock + timedelta(hours=hours)).isoformat(timespec="seconds"))
 
+    def meet_the_advertisement(self):
+        """What lies behind a full-screen advertisement stands still: a person waits for a video's reward, or closes
+        anything else, before looking at it."""
+        deadline = self.session.seconds + AD_PATIENCE
+        while self.session.state["fullScreenAd"]:
+            nodes = self.session.game.ask("shown FullScreenAd").get("nodes", [])  # none where it is not drawn
+            if self.session.seconds > deadline:
+                raise Fault(f"the advertisement does not go away: {nodes}")
+            buttons = {node["path"].rpartition("/")[2]: node["path"] for node in nodes if node["tappable"]}
+            is_counting_down = any(node["path"].endswith("/countdownText") for node in nodes)
+            if way_out := buttons.get("continueButton") or (not is_counting_down and buttons.get("closeButton")):
+                self.do("tap " + way_out)
+            else:
+                self.do("wait 0.5")
+
     def get_into_a_song(self):
         """As one who only wants to play would, with no relaunch to help."""
         deadline = self.session.seconds + PATIENCE
+        self.meet_the_advertisement()
         while not self.session.is_playing:
             if self.session.seconds > deadline:
                 shown = [control["path"] for control in self.session.controls()]
                 raise Fault(f"there is no way back to a song from {self.session.state['screens']}, with {shown}")
             self.tap(lambda path: 1000 if PLAY.search(path) else 50 if WAY_OUT.search(path) else 1)
             self.wait(0.6)
+            self.meet_the_advertisement()
         depth = self.session.state["z"]
         self.do("steer 0.5")
         if self.session.is_playing and self.session.state["z"] <= depth:
@@ -235,8 +253,9 @@ class RandomPlayer(Player):
     def idle(self):
         """Long enough for every coin to arrive, when the currency bar has to agree with the save."""
         self.do(f"wait {self.dice.uniform(10, 20):.2f}")
-        if any("FullScreenAd" in control["path"] for control in self.session.controls()):
-            return  # the game stands still behind it
+        if self.session.state["fullScreenAd"]:
+            self.meet_the_advertisement()
+            self.do("wait 10")  # the coins stood still behind it
         if "ChallengeLevelUIPanel" in self.session.state["screens"]:
             return  # its top prize is credited before the tap that sends the coins
         shown = self.session.game.ask("shown TokensUIPanel/coinsText").get("nodes")

@@ -62,6 +62,7 @@ void Challenge::FilailTapEnd() { RestartNotice(goEndTips); }
 
 void Challenge::TakeGold(bool isDouble) {
     if (!std::exchange(isRewrd, false)) return;
+    // Taken away with the gold, since a tap on either could do nothing more while the coins fly.
     SetActive({getNormalButton->node(), getDounleButton->node()}, false);
     const int gold = goldNumber * (isDouble ? 2 : 1);
     if (gold != 0) CreditGold(gold, "Challenge", isDouble);

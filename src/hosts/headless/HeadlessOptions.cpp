@@ -47,7 +47,7 @@ HeadlessOptions HeadlessOptions::Parse(const std::vector<std::string>& arguments
     app.add_option("--seed", options.seed, "Of the game's random numbers");
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 1000));
     app.add_option("--ads", options.ads, "How advertisements behave")
-        ->check(CLI::IsMember({"ready", "skip", "fail", "none"}));
+        ->check(CLI::IsMember({"ready", "late", "skip", "fail", "none"}));
     app.add_flag("--house-ads", options.houseAds, "Shows the desktop's advertisements, which wait to be closed");
     app.add_flag("--consent-form", options.consentForm, "Shows the consent form, which waits for an answer");
     app.add_option("--notification", options.launchNotification, "Starts as if this notification had been tapped");

@@ -52,6 +52,7 @@ void Ball::ResetState() {
     IfWinBeforeFinish = ifDropDieStatic = false;
     ResetInputParam(bd_const::SlideSpeed);
     RoleMoveLimit = DefaultRoleMoveLimit;
+    // The cat comes back to the middle: the target of the last attempt would drag it away at once.
     pos.reset();
     destination = StartRoleLocalPos.x;
     node().Find(kBodyPath)->SetActive(true);
@@ -111,6 +112,7 @@ void Ball::UpdateMove() {
     if (CurrentTile) return ResetPosY(CurrentTile->RealPosY());
 
     BaseGameController& controller = *BaseGameController::theCtrl;
+    // Past the finish the song is won, and the cat may run off the end of the track for nothing.
     if (IsInvincible || Is2D || controller.Finish) return;
     controller.HasMoreHp() ? controller.ReduceHP() : BeginDropDie();
 }

@@ -36,6 +36,7 @@ constexpr float kLinesFadeSeconds = 0.5f;
 }  // namespace
 
 void GameControllerForRuntime::TestFalls() {
+    // The song is won: the cat may run off the end of the track while the finish plays out.
     if (Finish) return;
     if (mainBall->CurrentState == BaseBall::BallState::DropDie) return OnDrop();
     if (mainBall->Is2D) return;

@@ -89,7 +89,7 @@ private:
     bool isRewards = false;                                       // The gold has been taken.
     std::vector<Ref<StarCrownShowAnimator>> starCrownTrophyList;  // The icons to reveal.
     int multiple = 0;
-    int stoppedMultiple_ = 0;  // Where the pointer stood when the video was asked for.
+    float stoppedAt_ = 0;  // Where the pointer stood when the video was asked for.
     float roleGoldAddPercent = 0;
     float vehicleGoldAddPercent = 0;
     NumberCounter tweener;

@@ -85,7 +85,7 @@ void SettlementUIPanel::Ad_ButtonClcik() {
     WheelPausePlay(false);
     // Kept apart, since a video may report that it has closed, which sets the wheel going, before it reports its
     // reward.
-    stoppedMultiple_ = multiple;
+    stoppedAt_ = rewardsImage->AnchoredPosition().x;
     const Callback<> resume{this, [this] { ResumeWheel(); }};
     AdvertisingVideoController::Play({.adsType = "AdSettleReward",
                                       .scene = RewardADScene::Unlock_Settle_Level,
@@ -97,7 +97,9 @@ void SettlementUIPanel::Ad_ButtonClcik() {
 
 void SettlementUIPanel::PlayVideoAdRewards() {
     if (isRewards) return;
-    Pay(stoppedMultiple_ * PlainGold(), "VictoryReward", true);
+    // Back to the multiple that is paid, where the wheel has swept on meanwhile.
+    MovePointer(stoppedAt_);
+    Pay(multiple * PlainGold(), "VictoryReward", true);
     AnalyticsUtility::AppsFlyerTrack_CoinsGetdouble();
 }
 

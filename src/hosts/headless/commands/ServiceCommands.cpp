@@ -15,7 +15,7 @@ Json ToPairs(const Parameters& parameters) {
 
 void SetAds(CommandCall& call) {
     const auto mode = ScriptedAds::ModeNamed(call.arguments.Word("a mode"));
-    if (!mode) throw CommandError("expected ready, skip, fail or none");
+    if (!mode) throw CommandError("expected ready, late, skip, fail or none");
     std::optional<double> revenue;
     if (!call.arguments.Empty()) revenue = call.arguments.Number("an amount in dollars");
     if (revenue && *revenue < 0) throw CommandError("an impression cannot pay less than nothing");

@@ -3,6 +3,7 @@
 #include "hosts/headless/commands/Commands.h"
 #include "hosts/headless/commands/Screens.h"
 #include "hosts/headless/commands/ShownTree.h"
+#include "platform/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
@@ -28,6 +29,7 @@ void State(CommandCall& call) {
     call.reply["scene"] = Scenes::Active().name;
     call.reply["seconds"] = Time::UnscaledNow();
     call.reply["clock"] = Clock::Now().ToIso();
+    call.reply["fullScreenAd"] = Engine::IsCovered();
     DescribeRun(call.reply);
 }
 

@@ -9,11 +9,14 @@ namespace qv {
 namespace {
 
 constexpr float kSecondsShown = 1;
+// As some networks do, it tells of the reward so long after the close.
+constexpr float kSecondsLate = 0.5f;
 
 }  // namespace
 
 std::optional<ScriptedAds::Mode> ScriptedAds::ModeNamed(std::string_view name) {
     if (name == "ready") return Mode::Ready;
+    if (name == "late") return Mode::Late;
     if (name == "skip") return Mode::Skip;
     if (name == "fail") return Mode::Fail;
     if (name == "none") return Mode::None;
@@ -26,15 +29,17 @@ ScriptedAds::ScriptedAds(ServiceRecorder& recorder, bool showHouseAds) : recorde
 
 bool ScriptedAds::HasFill() const { return mode != Mode::None && Settings::Current().ads.enabled; }
 
-bool ScriptedAds::OpenFullScreen(AdKind kind, Callback<bool> closed) {
+bool ScriptedAds::OpenFullScreen(AdKind kind, FullScreenCalls calls) {
     if (mode == Mode::Fail) return false;
-    if (house_) return house_->OpenFullScreen(kind, std::move(closed));
+    if (house_) return house_->OpenFullScreen(kind, std::move(calls));
     // Nothing is drawn, but the game beneath must not get the pointer.
     const Ref<Node> cover = Instantiate(BuildAdCover, &Scenes::First());
-    Tween::After(cover, kSecondsShown, [cover, closed, watched = mode == Mode::Ready] {
+    Tween::After(cover, kSecondsShown, [this, cover, calls, mode = mode] {
         cover->SetActive(false);
         cover->Destroy();
-        closed(watched);
+        if (mode == Mode::Ready) calls.rewarded();
+        calls.closed();
+        if (mode == Mode::Late) Tween::After(this, kSecondsLate, [calls] { calls.rewarded(); }).Unscaled();
     }).Unscaled();
     return true;
 }

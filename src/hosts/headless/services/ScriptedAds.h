@@ -10,7 +10,7 @@ namespace qv {
 // Advertisements that behave as a script says. They are invisible unless the house advertisements are asked for.
 class ScriptedAds : public AdSource {
 public:
-    enum class Mode { Ready, Skip, Fail, None };
+    enum class Mode { Ready, Late, Skip, Fail, None };
 
     static std::optional<Mode> ModeNamed(std::string_view name);
 
@@ -21,7 +21,7 @@ public:
 
     bool HasFill() const override;
     std::optional<double> Revenue() const override { return revenue; }
-    bool OpenFullScreen(AdKind kind, Callback<bool> closed) override;
+    bool OpenFullScreen(AdKind kind, FullScreenCalls calls) override;
     void SetViewShown(AdKind kind, bool shown) override;
     void SetAutoRefresh(AdKind kind, bool on) override;
     std::vector<Sprite> NextNativeImages() override;

@@ -15,13 +15,14 @@ std::string FormatName(AdKind kind) {
 std::vector<Sprite> AdSource::NextNativeImages() { return {}; }
 
 void AdSource::Present(const AdUnit& unit, const AdListener& listener) {
-    const auto closed = [unit, listener](bool watched) {
-        Engine::SetCovered(false);
-        if (watched && unit.kind == AdKind::Rewarded) listener.rewarded();
-        listener.hidden();
-    };
-    Defer({this, [this, unit, listener, closed] {
-               if (!OpenFullScreen(unit.kind, {this, closed})) return listener.displayFailed();
+    const Callback<> hidden = listener.hidden;
+    const FullScreenCalls calls{.rewarded = unit.kind == AdKind::Rewarded ? listener.rewarded : nullptr,
+                                .closed = {this, [hidden] {
+                                               Engine::SetCovered(false);
+                                               hidden();
+                                           }}};
+    Defer({this, [this, unit, listener, calls] {
+               if (!OpenFullScreen(unit.kind, calls)) return listener.displayFailed();
                listener.displayed();
                Pay(unit, listener.paid);
                Engine::SetCovered(true);

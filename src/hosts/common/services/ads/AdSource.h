@@ -11,6 +11,13 @@ namespace qv {
 class Node;
 struct Sprite;
 
+// What a full-screen advertisement reports, each at most once: its reward, if it is a rewarded one that was watched to
+// its end, and its close. Outside services report the two in either order.
+struct FullScreenCalls {
+    Callback<> rewarded;
+    Callback<> closed;
+};
+
 // Where the local advertising services get their advertisements, and what puts them on the screen.
 class AdSource : public Object {
 public:
@@ -19,8 +26,8 @@ public:
     // What an impression pays in US dollars, if it is reported at all.
     virtual std::optional<double> Revenue() const { return std::nullopt; }
 
-    // False if it could not be opened. Otherwise `closed` tells later whether it was watched to its end.
-    virtual bool OpenFullScreen(AdKind kind, Callback<bool> closed) = 0;
+    // False if it could not be opened. Otherwise the calls come later.
+    virtual bool OpenFullScreen(AdKind kind, FullScreenCalls calls) = 0;
 
     virtual void SetViewShown(AdKind, bool) {}
     virtual void SetAutoRefresh(AdKind, bool) {}

@@ -41,7 +41,9 @@ void FullScreenAd::OnWatched() {
 
 void FullScreenAd::Close() {
     Dismiss(&node());
-    std::exchange(closed_, {})(watched_);
+    const FullScreenCalls calls = std::exchange(calls_, {});
+    if (watched_) calls.rewarded();
+    calls.closed();
 }
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Callback.h"
+#include "hosts/common/services/ads/AdSource.h"
 #include "platform/scene/Component.h"
 #include "templates/ads/HouseAdViews.h"
 
@@ -10,7 +10,7 @@ namespace qv {
 // only once that has run out.
 class FullScreenAd : public Component {
 public:
-    FullScreenAd(FullScreenAdView view, Callback<bool> closed) : view_(view), closed_(std::move(closed)) {}
+    FullScreenAd(FullScreenAdView view, FullScreenCalls calls) : view_(view), calls_(std::move(calls)) {}
 
     void OnCreate() override;
 
@@ -20,7 +20,7 @@ private:
     void Close();
 
     FullScreenAdView view_;
-    Callback<bool> closed_;
+    FullScreenCalls calls_;
     bool watched_ = false;
 };
 

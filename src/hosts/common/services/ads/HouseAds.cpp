@@ -49,9 +49,9 @@ HouseAd HouseAds::Next() {
     return song ? *song : CatAd(turn / kTurnsToACat);
 }
 
-bool HouseAds::OpenFullScreen(AdKind kind, Callback<bool> closed) {
+bool HouseAds::OpenFullScreen(AdKind kind, FullScreenCalls calls) {
     const bool rewarded = kind == AdKind::Rewarded;
-    Instantiate([&](Node& root) { root.Add<FullScreenAd>(BuildFullScreenAd(root, Next(), rewarded), closed); },
+    Instantiate([&](Node& root) { root.Add<FullScreenAd>(BuildFullScreenAd(root, Next(), rewarded), calls); },
                 &Scenes::First());
     return true;
 }

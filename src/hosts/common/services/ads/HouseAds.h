@@ -12,7 +12,7 @@ namespace qv {
 class HouseAds : public AdSource {
 public:
     bool HasFill() const override;
-    bool OpenFullScreen(AdKind kind, Callback<bool> closed) override;
+    bool OpenFullScreen(AdKind kind, FullScreenCalls calls) override;
     void SetViewShown(AdKind kind, bool shown) override;
     void SetAutoRefresh(AdKind kind, bool on) override;
     std::vector<Sprite> NextNativeImages() override;
